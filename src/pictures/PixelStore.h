@@ -1,0 +1,84 @@
+#pragma once
+// A device-independent bitmap in memory: the depth, colour table and rows of the file it came from.
+// Rows are kept top-down whatever the file's order, each padded to a multiple of 4 bytes, so decoders
+// write straight into row(y).
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A colour mask of 16- and 32-bit pixels, prepared for expanding its channel to 8 bits.
+class ChannelMask {
+public:
+    constexpr ChannelMask() = default;
+    explicit ChannelMask(std::uint32_t mask);
+    std::uint32_t mask() const { return mask_; }
+    // The channel as 8 bits: a narrower one repeats its bits (31 of 5 bits is 255), a wider one keeps
+    // its top 8 bits, a zero mask gives 0.
+    std::uint8_t expand(std::uint32_t pixel) const {
+        if (bits_ == 0)
+            return 0;
+        const std::uint32_t v = (pixel & mask_) >> shift_;
+        if (bits_ >= 8)
+            return static_cast<std::uint8_t>(v >> (bits_ - 8));
+        std::uint32_t out = 0;
+        for (int have = 0; have < 8; have += bits_)
+            out = (out << bits_) | v;
+        return static_cast<std::uint8_t>(out >> (((8 + bits_ - 1) / bits_) * bits_ - 8));
+    }
+
+private:
+    std::uint32_t mask_ = 0;
+    int shift_ = 0;
+    int bits_ = 0;
+};
+
+struct BitMasks {
+    std::uint32_t red = 0, green = 0, blue = 0;
+    static BitMasks rgb555() { return {0x7C00, 0x03E0, 0x001F}; }
+    static BitMasks rgb888() { return {0x00FF0000, 0x0000FF00, 0x000000FF}; }
+};
+
+class PixelStore {
+public:
+    PixelStore() = default;
+    // Zero-filled rows; 16 bits default to 5-5-5 and 32 bits to 8-8-8 masks.
+    PixelStore(int width, int height, int bitsPerPixel);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int bitsPerPixel() const { return bpp_; }
+    std::size_t stride() const { return stride_; }
+    bool empty() const { return width_ == 0 || height_ == 0; }
+    static std::size_t strideFor(int width, int bitsPerPixel) {
+        return ((static_cast<std::size_t>(width) * bitsPerPixel + 31) / 32) * 4;
+    }
+
+    std::uint8_t* row(int y) { return bits_.data() + static_cast<std::size_t>(y) * stride_; }
+    const std::uint8_t* row(int y) const { return bits_.data() + static_cast<std::size_t>(y) * stride_; }
+    std::uint8_t* bits() { return bits_.data(); }
+    const std::uint8_t* bits() const { return bits_.data(); }
+    std::size_t byteSize() const { return bits_.size(); }
+
+    // 0x00RRGGBB entries; only 1-, 4- and 8-bit pixels index it.
+    std::vector<std::uint32_t>& colorTable() { return colorTable_; }
+    const std::vector<std::uint32_t>& colorTable() const { return colorTable_; }
+    bool hasPalette() const { return !colorTable_.empty(); }
+
+    void setMasks(const BitMasks& m);
+    const BitMasks& masks() const { return masks_; }
+
+    // The pixel as 0x00RRGGBB; an index beyond the colour table reads as black.
+    std::uint32_t rgb(int x, int y) const;
+    // A whole row as 0xFFRRGGBB, for drawing.
+    void rowToRgb32(int y, std::uint32_t* out) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    int bpp_ = 0;
+    std::size_t stride_ = 0;
+    std::vector<std::uint8_t> bits_;
+    std::vector<std::uint32_t> colorTable_;
+    BitMasks masks_;
+    ChannelMask r_, g_, b_;
+};
