@@ -26,7 +26,9 @@ inline constexpr char16_t kHigh[128] = {
     0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
-constexpr char32_t toUnicode(unsigned char c) { return c < 0x80 ? c : kHigh[c - 0x80]; }
+constexpr char32_t toUnicode(unsigned char c) {
+    return c < 0x80 ? c : kHigh[c - 0x80];
+}
 
 // The byte for a code point, or -1 where code page 1251 has none.
 constexpr int fromUnicode(char32_t u) {

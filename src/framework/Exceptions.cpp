@@ -10,7 +10,9 @@ AnsiString FmtStr(std::string_view format, std::string_view arg) {
     return out;
 }
 
-AnsiString FmtStr(std::string_view format, long long arg) { return FmtStr(format, std::to_string(arg)); }
+AnsiString FmtStr(std::string_view format, long long arg) {
+    return FmtStr(format, std::to_string(arg));
+}
 
 AnsiString ReportText(const AnsiString& message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))

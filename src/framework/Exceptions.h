@@ -16,10 +16,10 @@ private:
     AnsiString message_;
 };
 
-#define VIM_EXCEPTION(Name, Base)                                                                       \
-    class Name : public Base {                                                                          \
-    public:                                                                                             \
-        using Base::Base;                                                                               \
+#define VIM_EXCEPTION(Name, Base)                                                                            \
+    class Name : public Base {                                                                               \
+    public:                                                                                                  \
+        using Base::Base;                                                                                    \
     }
 
 VIM_EXCEPTION(EListError, Exception);

@@ -45,14 +45,22 @@ using Rgb32 = std::uint32_t;
 // The classic desktop scheme; fixed so that pixels never depend on the user's theme.
 constexpr Rgb32 ColorToRGB(TColor c) {
     switch (static_cast<std::uint32_t>(c)) {
-    case 0x80000000u: return 0xFFD4D0C8;
-    case 0x80000005u: return 0xFFFFFFFF;
-    case 0x80000008u: return 0xFF000000;
-    case 0x8000000Fu: return 0xFFD4D0C8;
-    case 0x80000010u: return 0xFF808080;
-    case 0x80000012u: return 0xFF000000;
-    case 0x80000014u: return 0xFFFFFFFF;
-    default: break;
+    case 0x80000000u:
+        return 0xFFD4D0C8;
+    case 0x80000005u:
+        return 0xFFFFFFFF;
+    case 0x80000008u:
+        return 0xFF000000;
+    case 0x8000000Fu:
+        return 0xFFD4D0C8;
+    case 0x80000010u:
+        return 0xFF808080;
+    case 0x80000012u:
+        return 0xFF000000;
+    case 0x80000014u:
+        return 0xFFFFFFFF;
+    default:
+        break;
     }
     const auto v = static_cast<std::uint32_t>(c) & 0xFFFFFFu;
     return 0xFF000000u | ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);

@@ -1,0 +1,132 @@
+#include "Application.h"
+
+#include "Exceptions.h"
+#include "Form.h"
+#include "GraphicControl.h"
+#include "QtText.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+AnsiString messageOf(const std::exception& e) {
+    if (auto* ours = dynamic_cast<const Exception*>(&e))
+        return ours->Message();
+    return e.what();
+}
+
+} // namespace
+
+void TApplication::PreferX11() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+TApplication::TApplication(int& argc, char** argv) {
+    qt_ = std::make_unique<QApplication>(argc, argv);
+    // Only the termination request ends the loop; closing a window hides it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    hot_ = nullptr;
+    capture_ = nullptr;
+    forms_.clear();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::SetTitle(const AnsiString& title) {
+    title_ = title;
+    // The desktop's name for the program (and the X11 window class); the display name stays unset, as
+    // Qt would append it to every window caption.
+    QApplication::setApplicationName(ToQString(title));
+}
+
+void TApplication::adopt(std::unique_ptr<TForm> form) {
+    forms_.push_back(std::move(form));
+}
+
+int TApplication::Run() {
+    if (TForm* main = MainForm())
+        main->Show();
+    if (!terminated_)
+        QApplication::exec();
+    return 0;
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::Dispatch(const std::function<void()>& code) noexcept {
+    try {
+        code();
+    } catch (const std::exception& e) {
+        report(messageOf(e));
+    } catch (...) {
+        report("Unknown error");
+    }
+}
+
+void TApplication::DispatchInPaint(const std::function<void()>& code) noexcept {
+    try {
+        code();
+    } catch (const std::exception& e) {
+        const AnsiString message = messageOf(e);
+        QTimer::singleShot(0, qt_.get(), [this, message] { report(message); });
+    } catch (...) {
+        QTimer::singleShot(0, qt_.get(), [this] { report("Unknown error"); });
+    }
+}
+
+void TApplication::ShowException(const AnsiString& message) {
+    report(message);
+}
+
+void TApplication::report(const AnsiString& message) {
+    const AnsiString text = ReportText(message);
+    if (sink_) {
+        sink_(title_, text);
+        return;
+    }
+    QWidget* owner = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, ToQString(title_), ToQString(text), QMessageBox::Ok, owner);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void TApplication::SetHotControl(TGraphicControl* control) {
+    if (hot_ == control)
+        return;
+    TGraphicControl* old = hot_;
+    hot_ = control;
+    if (old)
+        Dispatch([old] { old->CMMouseLeave(); });
+    if (control)
+        Dispatch([control] { control->CMMouseEnter(); });
+}
+
+void TApplication::ForgetControl(TGraphicControl* control, bool notify) {
+    if (capture_ == control)
+        capture_ = nullptr;
+    if (hot_ == control) {
+        if (notify)
+            SetHotControl(nullptr);
+        else
+            hot_ = nullptr;
+    }
+}
+
+void TApplication::LeaveControlsOf(const TForm* form) {
+    if (capture_ && capture_->Parent() == form)
+        capture_ = nullptr;
+    if (hot_ && hot_->Parent() == form)
+        SetHotControl(nullptr);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The application object: title, the forms it owns (the first created is the main form), the message
+// loop and its termination request, and the one dispatcher through which every call from the framework
+// into program code goes, so that an escaped exception is reported and the loop goes on.
+#include "Cp1251.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TForm;
+class TGraphicControl;
+class QApplication;
+
+class TApplication {
+public:
+    // Picks the X11 platform unless the user chose one.
+    static void PreferX11();
+    // Creates the platform's application; only one exists at a time.
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    const AnsiString& Title() const { return title_; }
+    void SetTitle(const AnsiString& title);
+
+    template <class F> void CreateForm(F*& reference) {
+        auto form = std::make_unique<F>();
+        reference = form.get();
+        adopt(std::move(form));
+    }
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+
+    // Shows the main form and processes messages until termination is requested; returns the exit code.
+    int Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // Runs program code; an exception that escapes it is reported and swallowed.
+    void Dispatch(const std::function<void()>& code) noexcept;
+    // The same while painting: the report waits until the paint has finished.
+    void DispatchInPaint(const std::function<void()>& code) noexcept;
+
+    // Where reports go: by default an application-modal message box with the title as caption, a stop
+    // icon and a single OK. Tests put a recorder here.
+    using ReportSink = std::function<void(const AnsiString& caption, const AnsiString& text)>;
+    void SetReportSink(ReportSink sink) { sink_ = std::move(sink); }
+    void ShowException(const AnsiString& message);
+
+    // The windowless control under the cursor and the one holding the mouse capture, application-wide.
+    TGraphicControl* HotControl() const { return hot_; }
+    void SetHotControl(TGraphicControl* control);
+    TGraphicControl* CaptureControl() const { return capture_; }
+    void SetCaptureControl(TGraphicControl* control) { capture_ = control; }
+    // Drops a control that is hidden (it gets its leave) or destroyed (it gets nothing).
+    void ForgetControl(TGraphicControl* control, bool notify);
+    // Leaves the hot control if it lies on this form (hidden, or the cursor went elsewhere).
+    void LeaveControlsOf(const TForm* form);
+
+private:
+    void adopt(std::unique_ptr<TForm> form);
+    void report(const AnsiString& message);
+
+    std::unique_ptr<QApplication> qt_;
+    AnsiString title_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    bool terminated_ = false;
+    ReportSink sink_;
+    TGraphicControl* hot_ = nullptr;
+    TGraphicControl* capture_ = nullptr;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,188 @@
+#include "Canvas.h"
+
+#include "Fonts.h"
+#include "QtText.h"
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+
+TCanvas::TCanvas(TPixelBuffer buffer, TPoint origin, TRect clip, std::function<void(const TRect&)> changed)
+    : buffer_(buffer), changed_(std::move(changed)) {
+    SetArea(origin, clip);
+}
+
+void TCanvas::SetArea(TPoint origin, TRect clip) {
+    origin_ = origin;
+    clip_ = {std::max(clip.Left, 0), std::max(clip.Top, 0), std::min(clip.Right, buffer_.Width),
+             std::min(clip.Bottom, buffer_.Height)};
+}
+
+TRect TCanvas::ClipRect() const {
+    return {clip_.Left - origin_.X, clip_.Top - origin_.Y, clip_.Right - origin_.X, clip_.Bottom - origin_.Y};
+}
+
+void TCanvas::notify(const TRect& r) {
+    if (changed_)
+        changed_({r.Left + origin_.X, r.Top + origin_.Y, r.Right + origin_.X, r.Bottom + origin_.Y});
+}
+
+void TCanvas::plot(int x, int y, Rgb32 c) {
+    x += origin_.X;
+    y += origin_.Y;
+    if (x >= clip_.Left && x < clip_.Right && y >= clip_.Top && y < clip_.Bottom)
+        buffer_.Bits[static_cast<std::size_t>(y) * buffer_.Stride + x] = c;
+}
+
+Rgb32 TCanvas::Pixel(int x, int y) const {
+    x += origin_.X;
+    y += origin_.Y;
+    if (x < 0 || y < 0 || x >= buffer_.Width || y >= buffer_.Height)
+        return 0;
+    return buffer_.Bits[static_cast<std::size_t>(y) * buffer_.Stride + x];
+}
+
+void TCanvas::SetPixel(int x, int y, Rgb32 c) {
+    plot(x, y, c);
+    notify({x, y, x + 1, y + 1});
+}
+
+void TCanvas::FillRect(const TRect& r) {
+    const Rgb32 c = ColorToRGB(Brush.Color);
+    const int l = std::max(r.Left + origin_.X, clip_.Left), t = std::max(r.Top + origin_.Y, clip_.Top);
+    const int rt = std::min(r.Right + origin_.X, clip_.Right),
+              b = std::min(r.Bottom + origin_.Y, clip_.Bottom);
+    for (int y = t; y < b; ++y)
+        std::fill_n(buffer_.Bits + static_cast<std::size_t>(y) * buffer_.Stride + l, std::max(rt - l, 0), c);
+    notify(r);
+}
+
+void TCanvas::Polyline(std::span<const TPoint> points) {
+    if (points.size() < 2)
+        return;
+    const Rgb32 c = ColorToRGB(Pen.Color);
+    const int w = std::max(Pen.Width, 1);
+    auto dot = [&](int x, int y) {
+        for (int dy = 0; dy < w; ++dy)
+            for (int dx = 0; dx < w; ++dx)
+                plot(x + dx - (w - 1) / 2, y + dy - (w - 1) / 2, c);
+    };
+    TRect bounds{points[0].X, points[0].Y, points[0].X + 1, points[0].Y + 1};
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        // Bresenham from a to b, b itself left out (it begins the next segment or is the last point).
+        int x0 = points[i].X, y0 = points[i].Y;
+        const int x1 = points[i + 1].X, y1 = points[i + 1].Y;
+        const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+        const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+        int err = dx + dy;
+        while (x0 != x1 || y0 != y1) {
+            dot(x0, y0);
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+            }
+        }
+        bounds = {std::min(bounds.Left, x1), std::min(bounds.Top, y1), std::max(bounds.Right, x1 + 1),
+                  std::max(bounds.Bottom, y1 + 1)};
+    }
+    notify({bounds.Left - w, bounds.Top - w, bounds.Right + w, bounds.Bottom + w});
+}
+
+void TCanvas::Draw(int x, int y, const TRgbImage& image) {
+    for (int j = 0; j < image.Height; ++j)
+        for (int i = 0; i < image.Width; ++i)
+            plot(x + i, y + j, image.At(i, j));
+    notify({x, y, x + image.Width, y + image.Height});
+}
+
+void TCanvas::DrawTransparent(int x, int y, const TRgbImage& image, Rgb32 transparent) {
+    transparent |= 0xFF000000u;
+    for (int j = 0; j < image.Height; ++j)
+        for (int i = 0; i < image.Width; ++i)
+            if (const Rgb32 p = image.At(i, j) | 0xFF000000u; p != transparent)
+                plot(x + i, y + j, p);
+    notify({x, y, x + image.Width, y + image.Height});
+}
+
+namespace {
+
+struct PreparedText {
+    QString text;
+    int underline = -1; // index in text of the character an "&" marks
+};
+
+PreparedText prepare(const AnsiString& s, unsigned flags) {
+    QString in = ToQString(s);
+    if (flags & DT_EXPANDTABS)
+        in.replace('\t', QString(8, ' '));
+    if (flags & DT_NOPREFIX)
+        return {in, -1};
+    PreparedText out;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in[i] == '&' && i + 1 < in.size()) {
+            ++i;
+            if (in[i] != '&')
+                out.underline = static_cast<int>(out.text.size());
+        }
+        out.text.append(in[i]);
+    }
+    return out;
+}
+
+} // namespace
+
+int TCanvas::TextHeight(const AnsiString& text) const {
+    (void)text;
+    return TextMetrics(Font).height();
+}
+
+int TCanvas::TextWidth(const AnsiString& text) const {
+    return TextMetrics(Font).horizontalAdvance(prepare(text, DT_NOPREFIX).text);
+}
+
+int TCanvas::DrawText(const AnsiString& text, TRect& r, unsigned flags) {
+    const PreparedText t = prepare(text, flags);
+    const QFontMetrics fm = TextMetrics(Font);
+    const int width = fm.horizontalAdvance(t.text);
+    if (flags & DT_CALCRECT) {
+        r.Right = r.Left + width;
+        r.Bottom = r.Top + fm.height();
+        return fm.height();
+    }
+    int x = r.Left;
+    if (flags & DT_CENTER)
+        x = r.Left + (r.Width() - width) / 2;
+    else if (flags & DT_RIGHT)
+        x = r.Right - width;
+    int y = r.Top;
+    if ((flags & DT_VCENTER) && (flags & DT_SINGLELINE))
+        y = r.Top + (r.Height() - fm.height()) / 2;
+
+    QImage target(reinterpret_cast<uchar*>(buffer_.Bits), buffer_.Width, buffer_.Height,
+                  static_cast<qsizetype>(buffer_.Stride) * 4, QImage::Format_RGB32);
+    QPainter p(&target);
+    QRect clip(clip_.Left, clip_.Top, clip_.Width(), clip_.Height());
+    if (!(flags & DT_NOCLIP))
+        clip &= QRect(r.Left + origin_.X, r.Top + origin_.Y, r.Width(), r.Height());
+    p.setClipRect(clip);
+    p.translate(origin_.X, origin_.Y);
+    const QFont qf = ToQFont(Font);
+    p.setFont(qf);
+    if (Brush.Style == TBrushStyle::bsSolid)
+        p.fillRect(QRect(x, y, width, fm.height()), QColor::fromRgb(ColorToRGB(Brush.Color)));
+    p.setPen(QColor::fromRgb(ColorToRGB(Font.Color)));
+    p.drawText(x, y + fm.ascent(), t.text);
+    if (t.underline >= 0) {
+        const int ux = x + fm.horizontalAdvance(t.text.left(t.underline));
+        const int uw = fm.horizontalAdvance(t.text.mid(t.underline, 1));
+        p.fillRect(QRect(ux, y + fm.ascent() + 1, uw, 1), QColor::fromRgb(ColorToRGB(Font.Color)));
+    }
+    p.end();
+    notify(r);
+    return fm.height();
+}

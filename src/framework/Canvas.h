@@ -1,0 +1,92 @@
+#pragma once
+// Drawing onto a 32-bit pixel buffer, pixel for pixel as the program's painting expects it: solid fills,
+// one-pixel polylines that leave out their last point, block transfers, transparent drawing, text.
+#include "Cp1251.h"
+#include "Types.h"
+
+#include <functional>
+#include <span>
+#include <vector>
+
+// An RGB picture ready for drawing (0xFFRRGGBB, rows top-down).
+struct TRgbImage {
+    int Width = 0;
+    int Height = 0;
+    std::vector<Rgb32> Pixels;
+    Rgb32 At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+};
+
+// A view of pixels owned elsewhere (a window's surface).
+struct TPixelBuffer {
+    Rgb32* Bits = nullptr;
+    int Width = 0;
+    int Height = 0;
+    int Stride = 0; // in pixels
+};
+
+enum class TBrushStyle { bsSolid, bsClear };
+
+struct TPen {
+    TColor Color = clBlack;
+    int Width = 1;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = TBrushStyle::bsSolid;
+};
+
+struct TFont {
+    AnsiString Name = "MS Sans Serif";
+    int Height = 11; // character height in pixels, never points
+    TColor Color = clWindowText;
+    bool Bold = false;
+    bool operator==(const TFont&) const = default;
+};
+
+inline constexpr unsigned DT_LEFT = 0x0;
+inline constexpr unsigned DT_CENTER = 0x1;
+inline constexpr unsigned DT_RIGHT = 0x2;
+inline constexpr unsigned DT_VCENTER = 0x4;
+inline constexpr unsigned DT_SINGLELINE = 0x20;
+inline constexpr unsigned DT_EXPANDTABS = 0x40;
+inline constexpr unsigned DT_NOCLIP = 0x100;
+inline constexpr unsigned DT_CALCRECT = 0x400;
+inline constexpr unsigned DT_NOPREFIX = 0x800;
+
+class TCanvas {
+public:
+    // origin: where the canvas's (0, 0) lies in the buffer; clip: the buffer area it may touch.
+    TCanvas(TPixelBuffer buffer, TPoint origin, TRect clip, std::function<void(const TRect&)> changed = {});
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    void FillRect(const TRect& r);
+    // Every point of the segments except the very last one.
+    void Polyline(std::span<const TPoint> points);
+    void Draw(int x, int y, const TRgbImage& image);
+    // Pixels of the transparent colour leave the destination unchanged.
+    void DrawTransparent(int x, int y, const TRgbImage& image, Rgb32 transparent);
+    int TextHeight(const AnsiString& text) const;
+    int TextWidth(const AnsiString& text) const;
+    // A single line into r with the DT_* flags used here: centring, tab expansion, "&" prefixes,
+    // clipping to r unless DT_NOCLIP. Returns the text's height.
+    int DrawText(const AnsiString& text, TRect& r, unsigned flags);
+
+    Rgb32 Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Rgb32 c);
+    TRect ClipRect() const; // in canvas coordinates
+    // Moves the canvas over its buffer; the surface does this before each control paints.
+    void SetArea(TPoint origin, TRect clip);
+
+private:
+    void plot(int x, int y, Rgb32 c);
+    void notify(const TRect& canvasRect);
+
+    TPixelBuffer buffer_;
+    TPoint origin_;
+    TRect clip_;
+    std::function<void(const TRect&)> changed_;
+};

@@ -1,0 +1,30 @@
+#include "Control.h"
+
+#include "Form.h"
+
+TControl::TControl(TForm* parent) : parent_(parent) {}
+TControl::~TControl() = default;
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    const TRect old = bounds_;
+    bounds_ = Bounds(left, top, width, height);
+    if (!(old == bounds_))
+        BoundsChanged(old);
+}
+
+void TControl::SetVisible(bool visible) {
+    if (visible_ == visible)
+        return;
+    visible_ = visible;
+    VisibleChanged();
+}
+
+const TFont& TControl::Font() const {
+    return parentFont_ && parent_ ? parent_->Font() : font_;
+}
+
+void TControl::SetFont(const TFont& font) {
+    font_ = font;
+    parentFont_ = false;
+    FontChanged();
+}

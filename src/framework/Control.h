@@ -1,0 +1,48 @@
+#pragma once
+// What windowless and windowed controls share: a name, bounds in the parent's client area, visibility
+// and a font that follows the parent's until it is set.
+#include "Canvas.h"
+#include "Object.h"
+
+class TForm;
+
+class TControl : public TObject {
+public:
+    explicit TControl(TForm* parent);
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    AnsiString Name;
+
+    TForm* Parent() const { return parent_; }
+    int Left() const { return bounds_.Left; }
+    int Top() const { return bounds_.Top; }
+    int Width() const { return bounds_.Width(); }
+    int Height() const { return bounds_.Height(); }
+    TRect BoundsRect() const { return bounds_; }
+    TRect ClientRect() const { return {0, 0, Width(), Height()}; }
+    void SetBounds(int left, int top, int width, int height);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+
+    // The control's font: the parent's until SetFont is called.
+    const TFont& Font() const;
+    void SetFont(const TFont& font);
+    bool ParentFont() const { return parentFont_; }
+
+protected:
+    virtual void BoundsChanged(const TRect& old) { (void)old; }
+    virtual void VisibleChanged() {}
+    virtual void FontChanged() {}
+
+private:
+    TForm* parent_;
+    TRect bounds_;
+    bool visible_ = true;
+    bool parentFont_ = true;
+    TFont font_;
+};

@@ -1,0 +1,94 @@
+#pragma once
+// A top-level window of fixed client size with a title bar (system menu, minimise, close). Its client
+// area is one surface: the windowless controls paint onto its persistent pixel buffer in creation order,
+// the windowed controls lie above as child widgets in creation order.
+#include "Canvas.h"
+#include "Object.h"
+
+#include <memory>
+#include <vector>
+
+class TGraphicControl;
+class TWinControl;
+class FormWindow;
+
+class TForm : public TObject {
+public:
+    TForm();
+    ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    AnsiString Name;
+    const AnsiString& Caption() const { return caption_; }
+    void SetCaption(const AnsiString& caption);
+    void SetClientSize(int width, int height);
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
+    void SetIcon(const TRgbImage& icon);
+
+    // The outer window's position on the screen, kept by us: Qt learns the frame only once the window
+    // manager has mapped the window.
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    void SetLeft(int left);
+    void SetTop(int top);
+    // Outer size: the client area plus the frame.
+    int Width() const;
+    int Height() const;
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    // The first showing centres the window on the desktop; later ones keep its position.
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    void Close();
+
+    TColor Color = clBlack;
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font) { font_ = font; }
+
+    TCloseEvent OnClose;
+
+    TWinControl* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(TWinControl* control);
+    bool Active() const;
+
+    // The surface, for the controls.
+    TPixelBuffer Buffer();
+    void AddGraphicControl(TGraphicControl* control) { graphics_.push_back(control); }
+    const std::vector<TGraphicControl*>& GraphicControls() const { return graphics_; }
+    void AddWinControl(TWinControl* control) { windowed_.push_back(control); }
+    // Orders the keyboard's tab chain by the controls' tab orders.
+    void UpdateTabOrder();
+    // Schedules a repaint of the controls in r (client coordinates).
+    void InvalidateRect(const TRect& r);
+    // Shows what was drawn into r outside a paint at the next screen update.
+    void Flush(const TRect& r);
+    // The topmost visible windowless control at p, or none.
+    TGraphicControl* ControlAt(TPoint p) const;
+    // Paints the controls over r now (the surface calls it for invalid areas); for tests too.
+    void PaintControls(const TRect& r);
+    FormWindow* Window() const { return window_.get(); }
+
+private:
+    friend class FormWindow;
+    void applyGeometry();
+    void centre();
+    void userMoved(int clientX, int clientY);
+    void marginsLearned();
+
+    std::unique_ptr<FormWindow> window_;
+    AnsiString caption_;
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    int left_ = 0;
+    int top_ = 0;
+    bool visible_ = false;
+    bool shownOnce_ = false;
+    bool centredOnly_ = false; // centred at the first showing and not moved since
+    TFont font_;
+    TWinControl* activeControl_ = nullptr;
+    std::vector<TGraphicControl*> graphics_;
+    std::vector<TWinControl*> windowed_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The Qt side of a form: its top-level widget, which is also the surface of the windowless controls.
+#include "Form.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(TForm* form);
+    QImage& Buffer() { return buffer_; }
+    void Resize(int width, int height);
+    void Invalidate(const QRect& r);
+    void Flush(const QRect& r) { update(r); }
+
+    // The frame the window manager puts around every window, learned once from the first mapped window.
+    static QMargins FrameMargins();
+    static bool FrameMarginsKnown();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void learnMargins();
+    TForm* form_;
+    QImage buffer_;
+    QRegion invalid_;
+    bool placing_ = false;
+    friend class TForm;
+};

@@ -1,0 +1,82 @@
+#include "GraphicControl.h"
+
+#include "Application.h"
+#include "Form.h"
+
+TGraphicControl::TGraphicControl(TForm* parent)
+    : TControl(parent),
+      canvas_(parent->Buffer(), {0, 0}, {}, [parent](const TRect& r) { parent->Flush(r); }) {
+    parent->AddGraphicControl(this);
+}
+
+TGraphicControl::~TGraphicControl() {
+    if (Application)
+        Application->ForgetControl(this, false);
+}
+
+void TGraphicControl::Invalidate() {
+    if (Visible())
+        Parent()->InvalidateRect(BoundsRect());
+}
+
+void TGraphicControl::BoundsChanged(const TRect& old) {
+    canvas_.SetArea({Left(), Top()}, BoundsRect());
+    Parent()->InvalidateRect(old);
+    Invalidate();
+}
+
+void TGraphicControl::VisibleChanged() {
+    Parent()->InvalidateRect(BoundsRect());
+    if (!Visible() && Application)
+        Application->ForgetControl(this, true);
+}
+
+bool TGraphicControl::MouseCapture() const {
+    return Application && Application->CaptureControl() == this;
+}
+
+void TGraphicControl::SetMouseCapture(bool capture) {
+    if (Application)
+        Application->SetCaptureControl(capture ? this
+                                               : (MouseCapture() ? nullptr : Application->CaptureControl()));
+}
+
+void TGraphicControl::WMLButtonDown(int x, int y, TShiftState shift) {
+    SetMouseCapture(true);
+    clickPending_ = true;
+    shift.Left = true;
+    if (OnMouseDown)
+        OnMouseDown(this, TMouseButton::mbLeft, shift, x, y);
+}
+
+void TGraphicControl::WMLButtonDblClk(int x, int y, TShiftState shift) {
+    // A double click is not a press: it captures the mouse but leaves no click pending.
+    SetMouseCapture(true);
+    if (OnDblClick)
+        OnDblClick(this);
+    shift.Left = true;
+    shift.Double = true;
+    if (OnMouseDown)
+        OnMouseDown(this, TMouseButton::mbLeft, shift, x, y);
+}
+
+void TGraphicControl::WMLButtonUp(int x, int y, TShiftState shift) {
+    SetMouseCapture(false);
+    if (clickPending_) {
+        clickPending_ = false;
+        if (ClientRect().Contains({x, y}))
+            Click();
+    }
+    if (OnMouseUp)
+        OnMouseUp(this, TMouseButton::mbLeft, shift, x, y);
+}
+
+void TGraphicControl::MouseMove(TShiftState shift, int x, int y) {
+    if (OnMouseMove)
+        OnMouseMove(this, shift, x, y);
+}
+
+void TGraphicControl::Click() {
+    if (OnClick)
+        OnClick(this);
+}

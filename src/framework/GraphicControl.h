@@ -1,0 +1,44 @@
+#pragma once
+// A windowless control: it paints onto its parent window's surface through its own canvas, in creation
+// order, and receives the mouse input for its rectangle from the surface.
+#include "Control.h"
+
+class TGraphicControl : public TControl {
+public:
+    explicit TGraphicControl(TForm* parent);
+    ~TGraphicControl() override;
+
+    // The canvas over the parent's surface with this control's origin, clipped to its bounds.
+    TCanvas& Canvas() { return canvas_; }
+    // Marks the control's area invalid; the surface repaints it, with what lies beneath, when idle.
+    void Invalidate();
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+    bool MouseCapture() const;
+    void SetMouseCapture(bool capture);
+
+    // Called by the surface with this control's area set on the canvas.
+    virtual void Paint() {}
+
+    // Mouse input as the surface delivers it, in client coordinates.
+    virtual void WMLButtonDown(int x, int y, TShiftState shift);
+    virtual void WMLButtonDblClk(int x, int y, TShiftState shift);
+    virtual void WMLButtonUp(int x, int y, TShiftState shift);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void CMMouseEnter() {}
+    virtual void CMMouseLeave() {}
+    virtual void Click();
+
+protected:
+    void BoundsChanged(const TRect& old) override;
+    void VisibleChanged() override;
+
+private:
+    TCanvas canvas_;
+    bool clickPending_ = false;
+};

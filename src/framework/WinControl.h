@@ -1,0 +1,27 @@
+#pragma once
+// A windowed control: a child widget of its form, stacked above the windowless controls in creation
+// order, with a place in the form's tab order.
+#include "Control.h"
+
+class QWidget;
+
+class TWinControl : public TControl {
+public:
+    ~TWinControl() override;
+    QWidget* Widget() const { return widget_; }
+    void SetFocus();
+    bool Focused() const;
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order);
+
+protected:
+    // The widget must be a child of the parent form's window; the form's window owns it.
+    TWinControl(TForm* parent, QWidget* widget);
+    void BoundsChanged(const TRect& old) override;
+    void VisibleChanged() override;
+    void FontChanged() override;
+
+private:
+    QWidget* widget_;
+    int tabOrder_ = 0;
+};

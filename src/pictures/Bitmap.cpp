@@ -1,0 +1,83 @@
+#include "Bitmap.h"
+
+#include "BmpReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+TBitmap::TBitmap(const TBitmap& other) : TGraphic(), pixels_(other.pixels_) {}
+
+TBitmap& TBitmap::operator=(const TBitmap& other) {
+    if (this != &other) {
+        pixels_ = other.pixels_;
+        rgbValid_ = false;
+        Changed();
+    }
+    return *this;
+}
+
+void TBitmap::LoadFromStream(std::span<const std::uint8_t> data) {
+    SetPixels(bmp::Read(data));
+    if (HasPalette())
+        PaletteModified = true;
+    Changed();
+}
+
+void TBitmap::SetPixels(PixelStore pixels) {
+    pixels_ = std::move(pixels);
+    rgbValid_ = false;
+}
+
+const TRgbImage& TBitmap::Rgb() const {
+    if (!rgbValid_) {
+        rgb_.Width = pixels_.width();
+        rgb_.Height = pixels_.height();
+        rgb_.Pixels.assign(static_cast<std::size_t>(rgb_.Width) * rgb_.Height, 0);
+        for (int y = 0; y < rgb_.Height; ++y)
+            pixels_.rowToRgb32(y, rgb_.Pixels.data() + static_cast<std::size_t>(y) * rgb_.Width);
+        rgbValid_ = true;
+    }
+    return rgb_;
+}
+
+void TBitmap::Draw(TCanvas& canvas, const TRect& rect) {
+    canvas.Draw(rect.Left, rect.Top, Rgb());
+}
+
+Rgb32 TBitmap::TransparentColor() const {
+    if (pixels_.bitsPerPixel() == 1)
+        return 0xFFFFFFFFu;
+    if (pixels_.empty())
+        return 0xFF000000u;
+    return 0xFF000000u | pixels_.rgb(0, pixels_.height() - 1);
+}
+
+TBitmap TBitmap::CopyRegion(int w, int h) const {
+    TBitmap out;
+    if (pixels_.empty())
+        return out;
+    PixelStore crop(pixels_.width(), pixels_.height(), pixels_.bitsPerPixel());
+    crop.colorTable() = pixels_.colorTable();
+    crop.setMasks(pixels_.masks());
+    const int bpp = pixels_.bitsPerPixel();
+    const int rows = std::clamp(h, 0, pixels_.height());
+    const int cols = std::clamp(w, 0, pixels_.width());
+    if (bpp % 8 == 0) {
+        const std::size_t bytes = static_cast<std::size_t>(cols) * (bpp / 8);
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(crop.row(y), pixels_.row(y), bytes);
+    } else {
+        const int perByte = 8 / bpp;
+        for (int y = 0; y < rows; ++y) {
+            std::memcpy(crop.row(y), pixels_.row(y), static_cast<std::size_t>(cols / perByte));
+            for (int x = cols / perByte * perByte; x < cols; ++x) {
+                const int shift = 8 - bpp * (x % perByte + 1);
+                const std::uint8_t mask = static_cast<std::uint8_t>(((1 << bpp) - 1) << shift);
+                crop.row(y)[x / perByte] = static_cast<std::uint8_t>((crop.row(y)[x / perByte] & ~mask) |
+                                                                     (pixels_.row(y)[x / perByte] & mask));
+            }
+        }
+    }
+    out.pixels_ = std::move(crop);
+    return out;
+}
