@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStyleFactory>
 #include <QTimer>
 
 TApplication* Application = nullptr;
@@ -30,6 +31,8 @@ TApplication::TApplication(int& argc, char** argv) {
     qt_ = std::make_unique<QApplication>(argc, argv);
     // Only the termination request ends the loop; closing a window hides it.
     QApplication::setQuitOnLastWindowClosed(false);
+    // One fixed widget style, so that the program looks the same on every desktop.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     Application = this;
 }
 

@@ -4,6 +4,7 @@
 #include "Form.h"
 #include "FormWindow.h"
 
+#include <QPalette>
 #include <QWidget>
 
 TWinControl::TWinControl(TForm* parent, QWidget* widget) : TControl(parent), widget_(widget) {

@@ -13,6 +13,9 @@ public:
     bool Focused() const;
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order);
+    // The background; the text takes the font's colour.
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
 
 protected:
     // The widget must be a child of the parent form's window; the form's window owns it.
@@ -23,5 +26,7 @@ protected:
 
 private:
     QWidget* widget_;
+    void applyColors();
     int tabOrder_ = 0;
+    TColor color_ = clWindow;
 };

@@ -1,0 +1,41 @@
+#pragma once
+// A single-selection list box whose rows are fixed at start-up. OnClick is raised for every change of
+// selection by the user, with the mouse or the keyboard, and never when the program selects.
+#include "WinControl.h"
+
+#include <vector>
+
+class ListWidget;
+
+class TListBox : public TWinControl {
+public:
+    explicit TListBox(TForm* parent);
+    ~TListBox() override;
+
+    void SetItems(std::vector<AnsiString> items);
+    const std::vector<AnsiString>& Items() const { return items_; }
+    int Count() const { return static_cast<int>(items_.size()); }
+    // Whether row i is selected; EListError "List index out of bounds (%d)" outside 0 to n - 1.
+    bool Selected(int index) const;
+    int ItemIndex() const { return itemIndex_; }
+    // The program's own selection, which raises no OnClick.
+    void SetItemIndex(int index);
+    void SetItemHeight(int height);
+    int ItemHeight() const { return itemHeight_; }
+    // Pixels a row's text may take beside the frame and the scroll bar.
+    int TextRoom() const;
+    int TextWidth(int index) const;
+
+    TNotifyEvent OnClick;
+
+private:
+    friend class ListWidget;
+    // A selection the user made; OnClick follows even when the row was already selected.
+    void userSelects(int index);
+    int rowAt(int y) const;
+
+    ListWidget* list_;
+    std::vector<AnsiString> items_;
+    int itemIndex_ = -1;
+    int itemHeight_ = 13;
+};
