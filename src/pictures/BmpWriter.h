@@ -2,6 +2,7 @@
 // The repository's own Windows bitmap writer: the asset and artwork tools make their pictures with it, and
 // the tests build every flavour of file the reader must handle (and broken ones) from a few lines.
 // Output is deterministic: the same store and options always give the same bytes.
+#include "BmpReader.h"
 #include "PixelStore.h"
 
 #include <cstdint>
@@ -10,11 +11,6 @@
 #include <vector>
 
 namespace bmp {
-
-inline constexpr std::uint32_t kRgb = 0;       // uncompressed
-inline constexpr std::uint32_t kRle8 = 1;      // 8-bit run-length encoding
-inline constexpr std::uint32_t kRle4 = 2;      // 4-bit run-length encoding
-inline constexpr std::uint32_t kBitFields = 3; // 16 or 32 bits with colour masks
 
 struct WriteOptions {
     // 12 (the old core header), 40, 52, 56, 64 (OS/2 2.x), 108 or 124.

@@ -1,0 +1,279 @@
+// The Windows bitmap format, as far as this reader needs it.
+//
+// A file is a 14-byte file header ("BM", file size, two reserved words, offset of the pixel data), an
+// info header that begins with its own size, optional colour masks, a colour table and the pixel rows.
+// The info header grew over the years, and its size tells the versions apart:
+//   12   the old core header of OS/2 1.x and Windows 2: unsigned 16-bit width and height, planes and
+//        depth; its colour table has 3-byte entries (blue, green, red) and is always full (2^bpp entries
+//        at 1, 4 and 8 bits), as the header has no count of used colours.
+//   40   the Windows 3 info header: signed 32-bit width and height (a negative height stores the rows
+//        top-down), planes, depth, compression, image size, resolution, used and important colours.
+//        With bit fields (compression 3) at 16 or 32 bits, three 32-bit masks follow the header.
+//   52, 56   the same with the red, green, blue (and alpha) masks inside the header at offset 40.
+//   64   the OS/2 2.x header: the 40-byte fields and OS/2 extras. Its compressions 3 and 4 mean Huffman
+//        and 24-bit run-length coding, which nothing writes any more; they are refused.
+//   108, 124 the version 4 and 5 headers: masks as at 56, then colour space, end points, gamma and (124)
+//        intent and profile. Only the masks matter here; alpha is ignored, as the picture box shows no
+//        transparency.
+// Sizes below 12 and from 13 to 39 exist nowhere and are refused; larger unknown sizes are read for their
+// first 40 bytes (and the masks when there is room for them) and the rest is skipped.
+//
+// Pixels: 1, 4 and 8 bits index the colour table (4-byte entries blue, green, red, unused), 24 bits are
+// blue, green, red; 16 bits without masks are 5-5-5 and 32 bits without masks 8-8-8 with the top byte
+// unused. Each row is padded to a multiple of 4 bytes; rows run bottom-up unless the height is negative.
+// The run-length encodings (compression 1 at 8 bits, 2 at 4 bits) are pairs of bytes: a count and a value
+// (a run; at 4 bits the value's two nibbles alternate), or 0 and an escape: 0 ends the line, 1 ends the
+// bitmap, 2 moves by the next two bytes (right, up), and 3 to 255 start an absolute run of that many
+// pixels, padded to 16 bits. Run-length files are always bottom-up.
+//
+// The reader trusts no field: every size is checked against the bytes that are there, the pixel store is
+// bounded before it is allocated, runs and deltas are clipped to the picture, and a colour index beyond
+// the table reads as black (PixelStore::rgb). Choices the classic reading leaves open:
+//   - the pixel data starts at the file header's offset when that lies at or after the end of the colour
+//     table and inside the file (writers may leave a gap), otherwise straight after the table;
+//   - a file that ends inside its info header, or declares more than 256 colours, is not valid;
+//   - a declared header longer than the whole file is a read error, as the classic reader met it.
+#include "BmpReader.h"
+
+#include "Exceptions.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace bmp {
+namespace {
+
+[[noreturn]] void notValid() {
+    throw EInvalidGraphic("Bitmap image is not valid");
+}
+[[noreturn]] void readError() {
+    throw EReadError("Stream read error");
+}
+
+std::uint16_t u16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+std::uint32_t u32(const std::uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+struct Header {
+    std::uint32_t size = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0; // negative: top-down
+    std::uint16_t planes = 0;
+    std::uint16_t bpp = 0;
+    std::uint32_t compression = kRgb;
+    std::uint32_t imageSize = 0;
+    std::uint32_t colorsUsed = 0;
+    bool hasMasks = false;
+    BitMasks masks;
+};
+
+bool depthAndCompressionFit(const Header& h) {
+    switch (h.compression) {
+    case kRgb:
+        return h.bpp == 1 || h.bpp == 4 || h.bpp == 8 || h.bpp == 16 || h.bpp == 24 || h.bpp == 32;
+    case kRle8:
+        return h.bpp == 8;
+    case kRle4:
+        return h.bpp == 4;
+    case kBitFields:
+        return (h.bpp == 16 || h.bpp == 32) && h.size != 64;
+    default:
+        return false;
+    }
+}
+
+// Decodes run-length data into a zeroed store. File row 0 is the bottom row of the picture.
+void decodeRle(std::span<const std::uint8_t> data, PixelStore& store, bool four) {
+    const int width = store.width();
+    const int height = store.height();
+    std::size_t i = 0;
+    int x = 0;
+    int line = 0; // counted from the bottom
+    std::uint8_t* row = store.row(height - 1);
+    auto put = [&](std::uint32_t v) {
+        if (x < width) {
+            if (four) {
+                const int shift = (x & 1) ? 0 : 4;
+                row[x >> 1] = static_cast<std::uint8_t>((row[x >> 1] & ~(0xF << shift)) | (v << shift));
+            } else {
+                row[x] = static_cast<std::uint8_t>(v);
+            }
+            ++x;
+        }
+    };
+    while (i + 2 <= data.size() && line < height) {
+        const unsigned count = data[i];
+        const unsigned value = data[i + 1];
+        i += 2;
+        if (count > 0) {
+            const unsigned n = std::min<unsigned>(count, static_cast<unsigned>(std::max(0, width - x)));
+            if (four) {
+                for (unsigned k = 0; k < n; ++k)
+                    put((k & 1) ? value & 0xF : value >> 4);
+            } else if (n > 0) {
+                std::memset(row + x, static_cast<int>(value), n);
+                x += static_cast<int>(n);
+            }
+            continue;
+        }
+        switch (value) {
+        case 0: // end of line
+            x = 0;
+            if (++line < height)
+                row = store.row(height - 1 - line);
+            break;
+        case 1: // end of bitmap
+            return;
+        case 2: { // delta
+            if (i + 2 > data.size())
+                return;
+            x = static_cast<int>(std::min<std::int64_t>(std::int64_t{x} + data[i], width));
+            line += data[i + 1];
+            i += 2;
+            if (line < height)
+                row = store.row(height - 1 - line);
+            break;
+        }
+        default: { // absolute run
+            const std::size_t bytes = four ? (value + 1) / 2 : value;
+            const std::size_t have = std::min(bytes, data.size() - i);
+            if (four) {
+                const unsigned pixels = static_cast<unsigned>(std::min<std::size_t>(value, have * 2));
+                for (unsigned k = 0; k < pixels; ++k) {
+                    const std::uint8_t b = data[i + k / 2];
+                    put((k & 1) ? b & 0xF : b >> 4);
+                }
+            } else {
+                const std::size_t n = std::min(have, static_cast<std::size_t>(std::max(0, width - x)));
+                std::memcpy(row + x, data.data() + i, n);
+                x += static_cast<int>(n);
+            }
+            i += (bytes + 1) & ~std::size_t{1};
+            break;
+        }
+        }
+    }
+}
+
+} // namespace
+
+PixelStore Read(std::span<const std::uint8_t> file, std::uint64_t maxPixelBytes) {
+    if (file.empty())
+        return {};
+    const std::size_t length = file.size();
+    const std::uint8_t* p = file.data();
+
+    // File header. Of its fields only the signature and the data offset are used.
+    if (length < 14)
+        readError();
+    if (p[0] != 'B' || p[1] != 'M')
+        notValid();
+    const std::uint32_t dataOffset = u32(p + 10);
+
+    // Info header.
+    if (length < 18)
+        notValid();
+    Header h;
+    h.size = u32(p + 14);
+    if (h.size < 12 || (h.size > 12 && h.size < 40))
+        notValid();
+    if (h.size > length)
+        readError();
+    if (14 + std::uint64_t{h.size} > length)
+        notValid();
+    const std::uint8_t* ih = p + 14;
+    const bool core = h.size == 12;
+    if (core) {
+        h.width = u16(ih + 4);
+        h.height = u16(ih + 6);
+        h.planes = u16(ih + 8);
+        h.bpp = u16(ih + 10);
+    } else {
+        h.width = static_cast<std::int32_t>(u32(ih + 4));
+        h.height = static_cast<std::int32_t>(u32(ih + 8));
+        h.planes = u16(ih + 12);
+        h.bpp = u16(ih + 14);
+        h.compression = u32(ih + 16);
+        h.imageSize = u32(ih + 20);
+        h.colorsUsed = u32(ih + 32);
+        if (h.size >= 52 && h.size != 64) {
+            h.hasMasks = true;
+            h.masks = {u32(ih + 40), u32(ih + 44), u32(ih + 48)};
+        }
+    }
+    if (h.planes != 1)
+        notValid();
+    if (!depthAndCompressionFit(h))
+        notValid();
+    const bool rle = h.compression == kRle8 || h.compression == kRle4;
+    // The most negative height has no positive counterpart; run-length data is always bottom-up.
+    if (h.width <= 0 || h.height == 0 || h.height == INT32_MIN || (rle && h.height < 0))
+        notValid();
+    // Masks with bit fields must sit in the header (52 bytes on) or straight after a 40-byte one.
+    if (h.compression == kBitFields && !h.hasMasks && h.size != 40)
+        notValid();
+    if (h.colorsUsed > 256)
+        notValid();
+    const int width = static_cast<int>(h.width);
+    const int height = static_cast<int>(h.height < 0 ? -h.height : h.height);
+    const std::uint64_t rowSize = PixelStore::strideFor(width, h.bpp);
+    if (rowSize * static_cast<std::uint64_t>(height) > maxPixelBytes)
+        notValid();
+
+    std::size_t pos = 14 + h.size;
+    if (h.compression == kBitFields && h.size == 40) {
+        if (length - pos < 12)
+            readError();
+        h.masks = {u32(p + pos), u32(p + pos + 4), u32(p + pos + 8)};
+        pos += 12;
+    }
+
+    // Colour table.
+    std::size_t entries = h.colorsUsed;
+    if (core || entries == 0)
+        entries = h.bpp <= 8 ? std::size_t{1} << h.bpp : 0;
+    const std::size_t entrySize = core ? 3 : 4;
+    if ((length - pos) / entrySize < entries)
+        readError();
+    PixelStore store(width, height, h.bpp);
+    if (h.bpp <= 8) {
+        auto& table = store.colorTable();
+        table.resize(entries);
+        for (std::size_t k = 0; k < entries; ++k) {
+            const std::uint8_t* e = p + pos + k * entrySize;
+            table[k] = (std::uint32_t{e[2]} << 16) | (std::uint32_t{e[1]} << 8) | e[0];
+        }
+    }
+    pos += entries * entrySize;
+    if (h.compression == kBitFields)
+        store.setMasks(h.masks);
+
+    // Pixel data.
+    if (dataOffset >= pos && dataOffset < length)
+        pos = dataOffset;
+    std::size_t available = length - pos;
+    if (h.imageSize != 0)
+        available = std::min<std::size_t>(available, h.imageSize);
+    const std::span<const std::uint8_t> data(p + pos, available);
+
+    if (rle) {
+        decodeRle(data, store, h.compression == kRle4);
+        return store;
+    }
+    const bool topDown = h.height < 0;
+    const std::size_t stride = store.stride();
+    for (int r = 0; r < height; ++r) {
+        const std::size_t start = stride * static_cast<std::size_t>(r);
+        if (start >= data.size())
+            break;
+        const std::size_t n = std::min(stride, data.size() - start);
+        std::memcpy(store.row(topDown ? r : height - 1 - r), data.data() + start, n);
+    }
+    return store;
+}
+
+} // namespace bmp
