@@ -1,0 +1,6 @@
+# vimarel-assets: draws the button pictures, the icon and the initial species picture into assets/.
+# Built with the program, run by hand: build/bin/vimarel-assets assets/
+find_package(Qt6 REQUIRED COMPONENTS Gui)
+file(GLOB asset_tool_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.cpp)
+add_executable(vimarel-assets ${asset_tool_sources})
+target_link_libraries(vimarel-assets PRIVATE vim_codecs Qt6::Gui)

@@ -1,0 +1,23 @@
+#pragma once
+// The drawings of the asset tool. Each returns the finished pixels at the depth its file is stored in.
+#include "PixelStore.h"
+
+#include <QString>
+#include <string>
+
+// Yellow letters with a blue-violet outline, shadow and glow on pure black, 16 bits 5-5-5.
+struct ButtonPictureResult {
+    PixelStore pixels;
+    double blackFraction = 0; // of the stored (5-5-5) pixels
+    bool bottomLeftBlack = false;
+};
+ButtonPictureResult DrawButtonPicture(const QString& text, int width, int height);
+
+// The program's icon: a red hand-held device with a light-blue screen, 32 x 32, 24 bits.
+PixelStore DrawIcon();
+
+// The species window's first picture: our creature on plain yellow, 121 x 120, 8 bits with 256 colours.
+PixelStore DrawInitialPicture();
+
+// The fonts the tool draws with; it refuses to run without them rather than fall back to another face.
+inline constexpr const char* kLetterFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
