@@ -1,0 +1,198 @@
+// The embedded pictures: what the program carries is exactly what assets/ holds, and each picture has the
+// size, depth and colours the windows are laid out for.
+#include "Assets.h"
+#include "BmpReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The repository root: VIM_SOURCE_DIR when the test runner sets it, else the root this file lies in.
+std::filesystem::path SourceDir() {
+    if (const char* root = std::getenv("VIM_SOURCE_DIR"); root && *root)
+        return root;
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
+std::vector<std::uint8_t> Committed(const std::string& name) {
+    std::ifstream in(SourceDir() / "assets" / name, std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t(b[at + 3]) << 24);
+}
+std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
+    return std::uint16_t(b[at] | (b[at + 1] << 8));
+}
+
+struct Header {
+    std::uint32_t infoSize, compression, colorsUsed, dataOffset;
+    std::int32_t width, height;
+    std::uint16_t planes, bitsPerPixel;
+};
+
+Header ReadHeader(std::span<const std::uint8_t> f) {
+    EXPECT_GE(f.size(), 54u);
+    EXPECT_EQ(f[0], 'B');
+    EXPECT_EQ(f[1], 'M');
+    EXPECT_EQ(U32(f, 2), f.size()) << "file size field";
+    return {
+        U32(f, 14), U32(f, 30), U32(f, 46), U32(f, 10), std::int32_t(U32(f, 18)), std::int32_t(U32(f, 22)),
+        U16(f, 26), U16(f, 28)};
+}
+
+int R(std::uint32_t c) {
+    return int(c >> 16) & 0xFF;
+}
+int G(std::uint32_t c) {
+    return int(c >> 8) & 0xFF;
+}
+int B(std::uint32_t c) {
+    return int(c) & 0xFF;
+}
+
+TEST(Assets, EmbeddedFilesAreTheCommittedOnes) {
+    for (const char* name : {"vimarel.bmp", "ataki.bmp", "tmhm.bmp", "opisaniya.bmp", "rby.bmp", "gsc.bmp",
+                             "icon.bmp", "initial.bmp", "initial.tbitmap"}) {
+        const std::span<const std::uint8_t> embedded = AssetFile(name);
+        const std::vector<std::uint8_t> file = Committed(name);
+        ASSERT_FALSE(embedded.empty()) << name;
+        EXPECT_TRUE(std::equal(embedded.begin(), embedded.end(), file.begin(), file.end())) << name;
+    }
+    EXPECT_TRUE(AssetFile("missing.bmp").empty());
+}
+
+struct ButtonCase {
+    ButtonPicture picture;
+    const char* file;
+    int width, height;
+};
+
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.file;
+}
+
+class ButtonPictures : public testing::TestWithParam<ButtonCase> {};
+
+TEST_P(ButtonPictures, AreUncompressed555OfTheirSize) {
+    const ButtonCase& c = GetParam();
+    const auto file = ButtonPictureFile(c.picture);
+    EXPECT_TRUE(std::ranges::equal(file, AssetFile(c.file)));
+    const Header h = ReadHeader(file);
+    EXPECT_EQ(h.infoSize, 40u);
+    EXPECT_EQ(h.planes, 1);
+    EXPECT_EQ(h.bitsPerPixel, 16);
+    EXPECT_EQ(h.compression, 0u) << "BI_RGB: 16 bits without masks are 5-5-5";
+    EXPECT_EQ(h.width, c.width);
+    EXPECT_EQ(h.height, c.height);
+
+    const PixelStore p = bmp::Read(file);
+    ASSERT_EQ(p.width(), c.width);
+    ASSERT_EQ(p.height(), c.height);
+    EXPECT_EQ(p.bitsPerPixel(), 16);
+    EXPECT_EQ(p.masks().red, 0x7C00u);
+    EXPECT_EQ(p.masks().green, 0x03E0u);
+    EXPECT_EQ(p.masks().blue, 0x001Fu);
+}
+
+TEST_P(ButtonPictures, AreYellowAndVioletOnEnoughBlack) {
+    const ButtonCase& c = GetParam();
+    const PixelStore p = bmp::Read(ButtonPictureFile(c.picture));
+    ASSERT_EQ(p.width() * p.height(), c.width * c.height);
+    // The bottom-left pixel names the transparent colour: it must be the black background.
+    EXPECT_EQ(p.rgb(0, p.height() - 1), 0u);
+    int black = 0, yellow = 0, violet = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            const std::uint32_t v = p.rgb(x, y);
+            black += v == 0;
+            yellow += R(v) >= 230 && G(v) >= 170 && B(v) <= 180;
+            violet += B(v) >= 40 && B(v) > R(v) && B(v) > G(v);
+        }
+    const double area = c.width * c.height;
+    EXPECT_GE(black / area, 0.16) << c.file;
+    EXPECT_LE(black / area, 0.32) << c.file;
+    // Letters fill a good part of the picture, and the dark glow and rim around them even more.
+    EXPECT_GE(yellow / area, 0.15) << c.file;
+    EXPECT_GE(violet / area, 0.25) << c.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, ButtonPictures,
+                         testing::Values(ButtonCase{ButtonPicture::Vimarel, "vimarel.bmp", 113, 28},
+                                         ButtonCase{ButtonPicture::Ataki, "ataki.bmp", 76, 29},
+                                         ButtonCase{ButtonPicture::TmHm, "tmhm.bmp", 84, 23},
+                                         ButtonCase{ButtonPicture::Opisaniya, "opisaniya.bmp", 118, 28},
+                                         ButtonCase{ButtonPicture::Rby, "rby.bmp", 66, 28},
+                                         ButtonCase{ButtonPicture::Gsc, "gsc.bmp", 64, 26}),
+                         [](const auto& param) {
+                             std::string n = param.param.file;
+                             return n.substr(0, n.find('.'));
+                         });
+
+TEST(Assets, IconIsA24BitRedDeviceWithALightBlueScreen) {
+    const auto file = IconFile();
+    const Header h = ReadHeader(file);
+    EXPECT_EQ(h.infoSize, 40u);
+    EXPECT_EQ(h.bitsPerPixel, 24);
+    EXPECT_EQ(h.compression, 0u);
+    const PixelStore p = bmp::Read(file);
+    ASSERT_EQ(p.width(), 32);
+    ASSERT_EQ(p.height(), 32);
+    EXPECT_EQ(p.bitsPerPixel(), 24);
+    int red = 0, lightBlue = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const std::uint32_t v = p.rgb(x, y);
+            red += R(v) >= 140 && G(v) < 100 && B(v) < 100;
+            lightBlue += B(v) >= 220 && G(v) >= 170 && R(v) < B(v);
+        }
+    EXPECT_GE(red, 32 * 32 / 4);
+    EXPECT_GE(lightBlue, 80);
+}
+
+TEST(Assets, InitialPictureIsAn8BitDrawingOnYellow) {
+    const auto file = InitialPictureFile();
+    const Header h = ReadHeader(file);
+    EXPECT_EQ(h.infoSize, 40u);
+    EXPECT_EQ(h.bitsPerPixel, 8);
+    EXPECT_EQ(h.compression, 0u);
+    EXPECT_EQ(h.colorsUsed, 256u);
+    EXPECT_EQ(h.dataOffset, 14u + 40u + 256u * 4u) << "a full 256-entry colour table";
+    const PixelStore p = bmp::Read(file);
+    ASSERT_EQ(p.width(), 121);
+    ASSERT_EQ(p.height(), 120);
+    EXPECT_EQ(p.bitsPerPixel(), 8);
+    EXPECT_EQ(p.colorTable().size(), 256u);
+
+    constexpr std::uint32_t yellow = (241u << 16) | (230u << 8) | 18u;
+    for (auto [x, y] : {std::pair{0, 0}, {120, 0}, {0, 119}, {120, 119}})
+        EXPECT_EQ(p.rgb(x, y), yellow) << x << "," << y;
+    int background = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            background += p.rgb(x, y) == yellow;
+    // Plain yellow around a creature that takes a good share of the picture.
+    EXPECT_GT(background, 121 * 120 / 4);
+    EXPECT_LT(background, 121 * 120 * 3 / 4);
+}
+
+TEST(Assets, InitialPictureIsStoredWithItsClassNameAndByteCount) {
+    const auto stored = InitialPictureStored();
+    const auto file = InitialPictureFile();
+    ASSERT_EQ(stored.size(), 1 + 7 + 4 + file.size());
+    EXPECT_EQ(stored[0], 7);
+    EXPECT_EQ(std::string(stored.begin() + 1, stored.begin() + 8), "TBitmap");
+    EXPECT_EQ(U32(stored, 8), file.size());
+    EXPECT_TRUE(std::ranges::equal(stored.subspan(12), file));
+}
+
+} // namespace
