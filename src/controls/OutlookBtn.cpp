@@ -111,10 +111,17 @@ void TOutlookBtn::WMLButtonDown(int x, int y, TShiftState shift) {
 }
 
 void TOutlookBtn::WMLButtonUp(int x, int y, TShiftState shift) {
+    // The button comes back up even when the click handler fails.
+    struct Release {
+        TOutlookBtn& b;
+        int x, y;
+        ~Release() {
+            b.hot_ = b.ClientRect().Contains({x, y});
+            b.pressed_ = false;
+            b.Invalidate();
+        }
+    } release{*this, x, y};
     TGraphicControl::WMLButtonUp(x, y, shift);
-    hot_ = ClientRect().Contains({x, y});
-    pressed_ = false;
-    Invalidate();
 }
 
 void TOutlookBtn::MouseMove(TShiftState shift, int x, int y) {

@@ -36,4 +36,25 @@ void TWinControl::VisibleChanged() {
 }
 void TWinControl::FontChanged() {
     widget_->setFont(ToQFont(Font()));
+    applyColors();
+}
+
+void TWinControl::SetColor(TColor color) {
+    color_ = color;
+    applyColors();
+}
+
+void TWinControl::applyColors() {
+    QPalette p = widget_->palette();
+    const QColor back = QColor::fromRgb(ColorToRGB(color_));
+    const QColor text = QColor::fromRgb(ColorToRGB(Font().Color));
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Base, back);
+        p.setColor(g, QPalette::Window, back);
+        p.setColor(g, QPalette::Text, text);
+        p.setColor(g, QPalette::WindowText, text);
+        p.setColor(g, QPalette::Highlight, QColor(0, 0, 128));
+        p.setColor(g, QPalette::HighlightedText, Qt::white);
+    }
+    widget_->setPalette(p);
 }

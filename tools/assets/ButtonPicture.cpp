@@ -32,9 +32,9 @@ QPainterPath TextPath(const QString& text) {
 }
 
 struct Style {
-    float outline;    // thickness of the violet rim outside the letters
-    float shadow;     // offset of the shadow to the lower right
-    float glowTarget; // wanted share of pure black
+    float outline;     // thickness of the violet rim outside the letters
+    float shadow;      // offset of the shadow to the lower right
+    float blackTarget; // wanted share of pure black
 };
 
 // Scales the words into the picture, keeping their proportions within a little squeeze or stretch, and
@@ -123,7 +123,7 @@ ButtonPictureResult DrawButtonPicture(const QString& text, int w, int h) {
     double bestMiss = 2;
     for (float radius = 1.f; radius <= 12.f; radius += 0.25f) {
         ButtonPictureResult r = compose(radius);
-        const double miss = std::abs(r.blackFraction - s.glowTarget);
+        const double miss = std::abs(r.blackFraction - s.blackTarget);
         if (r.bottomLeftBlack && miss < bestMiss) {
             bestMiss = miss;
             best = std::move(r);

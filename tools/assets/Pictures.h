@@ -19,5 +19,5 @@ PixelStore DrawIcon();
 // The species window's first picture: our creature on plain yellow, 121 x 120, 8 bits with 256 colours.
 PixelStore DrawInitialPicture();
 
-// The fonts the tool draws with; it refuses to run without them rather than fall back to another face.
+// The face of the button words, from fonts-dejavu-core; without it the tool stops rather than take another.
 inline constexpr const char* kLetterFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";

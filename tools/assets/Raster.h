@@ -1,5 +1,5 @@
 #pragma once
-// Small float raster for composing the assets: Qt only rasterises shapes into coverage masks, the colours
+// Small float raster for composing the button pictures: Qt only rasterises shapes into coverage masks, the
 // are mixed here, so every step is plain arithmetic and gives the same bytes on every run.
 #include <cstdint>
 #include <vector>

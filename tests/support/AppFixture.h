@@ -1,0 +1,47 @@
+#pragma once
+// An application on Qt's offscreen platform whose reports are recorded instead of shown.
+#include "Application.h"
+#include "Canvas.h"
+#include "Form.h"
+#include "FormWindow.h"
+
+#include <QCoreApplication>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<TApplication>(argc, argv);
+        app->SetTitle("Ostrel's Vimarel");
+        app->SetReportSink([this](const AnsiString& caption, const AnsiString& text) {
+            captions.push_back(caption);
+            reports.push_back(text);
+        });
+    }
+    void TearDown() override { app.reset(); }
+
+    static void processEvents() {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    // Paints whatever is invalid and returns the surface pixel at (x, y) of the client area.
+    static Rgb32 pixel(TForm& form, int x, int y) {
+        form.Window()->repaint();
+        const TPixelBuffer b = form.Buffer();
+        return b.Bits[static_cast<std::size_t>(y) * b.Stride + x] | 0xFF000000u;
+    }
+    static QWindow* handle(TForm& form) { return form.Window()->windowHandle(); }
+
+    int argc = 1;
+    char arg0[8] = "test";
+    char* argvStore[2] = {arg0, nullptr};
+    char** argv = argvStore;
+    std::unique_ptr<TApplication> app;
+    std::vector<AnsiString> reports;
+    std::vector<AnsiString> captions;
+};
