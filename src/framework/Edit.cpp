@@ -4,31 +4,42 @@
 #include "FormWindow.h"
 #include "QtText.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLineEdit>
 
 namespace {
 
-QLineEdit* makeLine(QWidget* parent) {
-    auto* line = new QLineEdit(parent);
+// The line sits inside a frame of its own, since a line edit's own frame follows the style and would
+// vanish on a black background; the frame draws the same sunken edge as the lists.
+QFrame* makeFrame(QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(frame->frameWidth(), frame->frameWidth(), frame->frameWidth(),
+                               frame->frameWidth());
+    auto* line = new QLineEdit(frame);
     line->setReadOnly(true);
-    line->setFrame(true);
+    line->setFrame(false);
     line->setContextMenuPolicy(Qt::NoContextMenu);
-    return line;
+    layout->addWidget(line);
+    frame->setFocusProxy(line);
+    return frame;
 }
 
 } // namespace
 
-TEdit::TEdit(TForm* parent) : TWinControl(parent, makeLine(parent->Window())) {}
+TEdit::TEdit(TForm* parent)
+    : TWinControl(parent, makeFrame(parent->Window())), line_(Widget()->findChild<QLineEdit*>()) {}
 
 AnsiString TEdit::Text() const {
-    return FromQString(static_cast<QLineEdit*>(Widget())->text());
+    return FromQString(line_->text());
 }
 
 void TEdit::SetText(const AnsiString& text) {
-    auto* line = static_cast<QLineEdit*>(Widget());
     const QString q = ToQString(text);
-    if (line->text() == q)
+    if (line_->text() == q)
         return;
-    line->setText(q);
-    line->setCursorPosition(0);
+    line_->setText(q);
+    line_->setCursorPosition(0);
 }

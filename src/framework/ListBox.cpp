@@ -20,8 +20,7 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setUniformItemSizes(true);
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(2);
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         setFocusPolicy(Qt::StrongFocus);
         setEditTriggers(QAbstractItemView::NoEditTriggers);
         setTextElideMode(Qt::ElideNone);

@@ -18,8 +18,7 @@ QTextEdit* makeBox(QWidget* parent) {
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    box->setLineWidth(2);
+    box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     box->document()->setDocumentMargin(1);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return box;

@@ -38,6 +38,7 @@ inline constexpr TColor clBtnFace = static_cast<TColor>(0x8000000F);
 inline constexpr TColor clBtnShadow = static_cast<TColor>(0x80000010);
 inline constexpr TColor clBtnText = static_cast<TColor>(0x80000012);
 inline constexpr TColor clBtnHighlight = static_cast<TColor>(0x80000014);
+inline constexpr TColor cl3DDkShadow = static_cast<TColor>(0x80000015);
 
 // A pixel of the drawing surfaces: 0xFFRRGGBB.
 using Rgb32 = std::uint32_t;
@@ -59,6 +60,8 @@ constexpr Rgb32 ColorToRGB(TColor c) {
         return 0xFF000000;
     case 0x80000014u:
         return 0xFFFFFFFF;
+    case 0x80000015u:
+        return 0xFF000000;
     default:
         break;
     }

@@ -55,6 +55,11 @@ void TWinControl::applyColors() {
         p.setColor(g, QPalette::WindowText, text);
         p.setColor(g, QPalette::Highlight, QColor(0, 0, 128));
         p.setColor(g, QPalette::HighlightedText, Qt::white);
+        // The sunken two-pixel edge of a windowed control, in the desktop's 3D colours.
+        p.setColor(g, QPalette::Dark, QColor::fromRgb(ColorToRGB(clBtnShadow)));
+        p.setColor(g, QPalette::Light, QColor::fromRgb(ColorToRGB(clBtnHighlight)));
+        p.setColor(g, QPalette::Shadow, QColor::fromRgb(ColorToRGB(cl3DDkShadow)));
+        p.setColor(g, QPalette::Midlight, QColor::fromRgb(ColorToRGB(clBtnFace)));
     }
     widget_->setPalette(p);
 }
