@@ -32,9 +32,8 @@ const TRgbImage& TBitmap::Rgb() const {
     if (!rgbValid_) {
         rgb_.Width = pixels_.width();
         rgb_.Height = pixels_.height();
-        rgb_.Pixels.assign(static_cast<std::size_t>(rgb_.Width) * rgb_.Height, 0);
-        for (int y = 0; y < rgb_.Height; ++y)
-            pixels_.rowToRgb32(y, rgb_.Pixels.data() + static_cast<std::size_t>(y) * rgb_.Width);
+        rgb_.Pixels.resize(static_cast<std::size_t>(rgb_.Width) * rgb_.Height);
+        pixels_.rowsToRgb32(0, rgb_.Height, rgb_.Pixels.data());
         rgbValid_ = true;
     }
     return rgb_;

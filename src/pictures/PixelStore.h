@@ -14,22 +14,18 @@ public:
     std::uint32_t mask() const { return mask_; }
     // The channel as 8 bits: a narrower one repeats its bits (31 of 5 bits is 255), a wider one keeps
     // its top 8 bits, a zero mask gives 0.
-    std::uint8_t expand(std::uint32_t pixel) const {
-        if (bits_ == 0)
-            return 0;
-        const std::uint32_t v = (pixel & mask_) >> shift_;
-        if (bits_ >= 8)
-            return static_cast<std::uint8_t>(v >> (bits_ - 8));
-        std::uint32_t out = 0;
-        for (int have = 0; have < 8; have += bits_)
-            out = (out << bits_) | v;
-        return static_cast<std::uint8_t>(out >> (((8 + bits_ - 1) / bits_) * bits_ - 8));
+    // Branch-free, so that whole rows vectorise: a narrow channel is repeated by one multiplication
+    // by 1 + 2^bits + 2^(2 bits) + ..., a wide one multiplied by 1; then the surplus low bits are dropped.
+    // A zero mask multiplies by 0.
+    std::uint32_t expand(std::uint32_t pixel) const {
+        return (((pixel & mask_) >> shift_) * repeat_) >> drop_;
     }
 
 private:
     std::uint32_t mask_ = 0;
-    int shift_ = 0;
-    int bits_ = 0;
+    std::uint32_t shift_ = 0;
+    std::uint32_t repeat_ = 0;
+    std::uint32_t drop_ = 0;
 };
 
 struct BitMasks {
@@ -70,7 +66,9 @@ public:
     // The pixel as 0x00RRGGBB; an index beyond the colour table reads as black.
     std::uint32_t rgb(int x, int y) const;
     // A whole row as 0xFFRRGGBB, for drawing.
-    void rowToRgb32(int y, std::uint32_t* out) const;
+    void rowToRgb32(int y, std::uint32_t* out) const { rowsToRgb32(y, y + 1, out); }
+    // Rows first to last (exclusive) as 0xFFRRGGBB, one after the other, width pixels each.
+    void rowsToRgb32(int first, int last, std::uint32_t* out) const;
 
 private:
     int width_ = 0;
@@ -81,4 +79,6 @@ private:
     std::vector<std::uint32_t> colorTable_;
     BitMasks masks_;
     ChannelMask r_, g_, b_;
+
+    template <int Bytes> void maskedRowsToRgb32(int first, int last, std::uint32_t* out) const;
 };

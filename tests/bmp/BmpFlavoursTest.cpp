@@ -174,6 +174,13 @@ TEST_P(BmpFlavour, DecodesEveryPixel) {
     const PixelStore s = bmp::Read(fileOf(f));
     EXPECT_EQ(s.bitsPerPixel(), f.bpp);
     EXPECT_TRUE(samePixels(s, kW, kH, [&](int x, int y) { return expected(f, x, y); }));
+    // Drawing converts whole rows at once; it must give the same colours, opaque.
+    std::vector<std::uint32_t> drawn(kW * kH);
+    s.rowsToRgb32(0, kH, drawn.data());
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            ASSERT_EQ(drawn[static_cast<std::size_t>(y * kW + x)], 0xFF000000u | expected(f, x, y))
+                << x << "," << y;
 }
 
 std::vector<Flavour> qtFairFlavours() {
