@@ -59,7 +59,9 @@ int Distance(std::uint32_t a, std::uint32_t b) {
 
 } // namespace
 
-PixelStore Quantise(int width, int height, const std::vector<std::uint32_t>& rgb, std::uint32_t background) {
+PixelStore Quantise(int width, int height, const std::vector<std::uint32_t>& rgb, std::uint32_t background,
+                    int maxColours) {
+    const auto others = static_cast<std::size_t>(std::clamp(maxColours, 2, 256) - 1);
     std::map<std::uint32_t, std::uint32_t> histogram; // ordered, so the cut never depends on hashing
     for (std::uint32_t c : rgb)
         if (c != background)
@@ -69,13 +71,13 @@ PixelStore Quantise(int width, int height, const std::vector<std::uint32_t>& rgb
         colours.push_back({c, n});
 
     std::vector<std::uint32_t> table{background};
-    if (colours.size() <= 255) {
+    if (colours.size() <= others) {
         for (const Entry& e : colours)
             table.push_back(e.rgb);
     } else {
         std::vector<Box> boxes{{0, colours.size()}};
         Measure(colours, boxes[0]);
-        while (boxes.size() < 255) {
+        while (boxes.size() < others) {
             // Split the box with the widest channel spread at its weighted median.
             auto it = std::max_element(boxes.begin(), boxes.end(),
                                        [](const Box& a, const Box& b) { return a.spread < b.spread; });
