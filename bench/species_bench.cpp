@@ -1,0 +1,41 @@
+// The species window's costs: one list click near the end of the first list, and the window's creation.
+#include "Application.h"
+#include "Unit4.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// A click walks all 151 records with one guarded query per assignment; the picture loader is replaced
+// so the figure is the rule and the fields, not the file system.
+void BM_ListBox2ClickNearEnd(benchmark::State& state) {
+    TForm4 form;
+    int loads = 0;
+    form.LoadPicture = [&loads](const AnsiString&) { ++loads; };
+    form.ListBox2->SetItemIndex(149);
+    for (auto _ : state)
+        form.ListBox2Click(nullptr);
+    state.counters["loads"] = loads;
+}
+BENCHMARK(BM_ListBox2ClickNearEnd)->Unit(benchmark::kMicrosecond);
+
+void BM_SpeciesWindowCreation(benchmark::State& state) {
+    for (auto _ : state) {
+        auto form = std::make_unique<TForm4>();
+        benchmark::DoNotOptimize(form.get());
+    }
+}
+BENCHMARK(BM_SpeciesWindowCreation)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    TApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The whole program in-process: the application and its four windows, as start-up creates them.
+#include "AttakNewPas.h"
+#include "TMHM1.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "support/AppFixture.h"
+
+#include <QTest>
+
+class ProgramFixture : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        app->CreateForm(Form4);
+        app->CreateForm(Form1);
+        app->CreateForm(Form2);
+        app->CreateForm(Form3);
+    }
+    static TForm* form(int i) {
+        TForm* all[] = {Form4, Form1, Form2, Form3};
+        return all[i];
+    }
+    // A left click in the middle of a button of the visible window.
+    static void click(TOutlookBtn& button) {
+        QTest::mouseClick(handle(*button.Parent()), Qt::LeftButton, {},
+                          QPoint(button.Left() + button.Width() / 2, button.Top() + button.Height() / 2));
+    }
+};
