@@ -1,6 +1,7 @@
 #include "FileFormats.h"
 
 #include "Bitmap.h"
+#include "JpegImage.h"
 #include "Metafile.h"
 
 #include "Exceptions.h"
@@ -22,6 +23,8 @@ TFileFormatsList::TFileFormatsList() {
     Add("emf", "Enhanced Metafiles", classOf<TMetafile>("TMetafile"));
     Add("ico", "Icons", classOf<TIcon>("TIcon"));
     Add("bmp", "Bitmaps", classOf<TBitmap>("TBitmap"));
+    Add("jpeg", "JPEG Image File", classOf<TJPEGImage>("TJPEGImage"));
+    Add("jpg", "JPEG Image File", classOf<TJPEGImage>("TJPEGImage"));
 }
 
 TFileFormatsList& TFileFormatsList::Instance() {

@@ -1,0 +1,285 @@
+#include "JpegDecoder.h"
+
+#include "Exceptions.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <new>
+
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
+
+#include <jerror.h>
+
+// libjpeg is C: its fatal-error hook must not return, and a C++ exception must not unwind through its
+// frames. The hook below leaves the library by longjmp to the one guarded function of each operation;
+// that function destroys the decompressor and reports failure, and only its caller throws EJPEG.
+// The guarded functions keep all their state in a Session owned by the caller, hold no C++ object with
+// a destructor and change no local variable after setjmp, so nothing they read after the jump is
+// indeterminate.
+
+JpegOptions& JpegDefaults() {
+    static JpegOptions defaults;
+    return defaults;
+}
+
+namespace {
+
+constexpr int kRowBatch = 16;
+constexpr int kMaxColors = 236;
+
+struct ErrorManager {
+    jpeg_error_mgr pub; // first: libjpeg hands the hooks a pointer to it
+    std::jmp_buf jump;
+};
+
+struct ProgressMonitor {
+    jpeg_progress_mgr pub; // first, as above
+    const JpegProgress* hook;
+    long long lastReportNs;
+    int lastPercent;
+    bool scansCut;
+};
+
+struct Session {
+    jpeg_decompress_struct cinfo;
+    ErrorManager err;
+    ProgressMonitor progress;
+    JSAMPROW rows[kRowBatch];
+    JSAMPARRAY cmykRow;
+};
+
+long long NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+[[noreturn]] void FatalExit(j_common_ptr cinfo) {
+    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+}
+
+void SilentOutput(j_common_ptr) {}
+void SilentEmit(j_common_ptr, int) {}
+
+void MonitorProgress(j_common_ptr cinfo) noexcept {
+    auto* m = reinterpret_cast<ProgressMonitor*>(cinfo->progress);
+    if (cinfo->is_decompressor) {
+        // Each scan of a progressive file revisits the whole coefficient buffer, so a small file of
+        // thousands of empty scans would take minutes. Past the limit the source runs dry: the memory
+        // source then supplies an end-of-image marker and the decoder finishes as for a truncated file.
+        auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+        if (!m->scansCut && d->input_scan_number > kJpegMaxScans) {
+            d->src->bytes_in_buffer = 0;
+            m->scansCut = true;
+        }
+    }
+    if (m->hook == nullptr || !m->hook->report)
+        return;
+    const long long limit = std::max(1L, m->pub.pass_limit);
+    const long long total = std::max(1, m->pub.total_passes);
+    const long long done =
+        m->pub.completed_passes * limit + std::clamp(m->pub.pass_counter, 0L, m->pub.pass_limit);
+    const int percent = static_cast<int>(std::clamp(done * 100 / (limit * total), 0LL, 100LL));
+    if (percent == m->lastPercent)
+        return;
+    const long long now = NowNs();
+    if (now - m->lastReportNs < std::chrono::nanoseconds(m->hook->interval).count())
+        return;
+    m->lastPercent = percent;
+    m->lastReportNs = now;
+    try {
+        m->hook->report(percent);
+    } catch (...) {
+        // Progress is advisory; nothing may unwind through the decoder.
+    }
+}
+
+void InitSession(Session* s) {
+    s->cinfo.err = jpeg_std_error(&s->err.pub);
+    s->err.pub.error_exit = FatalExit;
+    s->err.pub.output_message = SilentOutput;
+    s->err.pub.emit_message = SilentEmit;
+}
+
+// Called inside the guard: may leave by longjmp, so it holds no C++ objects either.
+void ReadCheckedHeader(j_decompress_ptr c, const std::uint8_t* data, std::size_t size) {
+    c->mem->max_memory_to_use = kJpegMaxDecoderMemory;
+    jpeg_mem_src(c, data, static_cast<unsigned long>(size));
+    jpeg_read_header(c, TRUE);
+    if (static_cast<std::uint64_t>(c->image_width) * c->image_height * 3 > kJpegMaxPixelBytes)
+        ERREXIT1(c, JERR_IMAGE_TOO_BIG, JPEG_MAX_DIMENSION);
+}
+
+bool GuardedHeader(Session* s, const std::uint8_t* data, std::size_t size, JpegHeader* out) {
+    j_decompress_ptr const c = &s->cinfo;
+    if (setjmp(s->err.jump)) {
+        jpeg_destroy_decompress(c);
+        return false;
+    }
+    jpeg_create_decompress(c);
+    ReadCheckedHeader(c, data, size);
+    out->width = static_cast<int>(c->image_width);
+    out->height = static_cast<int>(c->image_height);
+    out->grayscale = c->jpeg_color_space == JCS_GRAYSCALE;
+    out->progressive = jpeg_has_multiple_scans(c) != FALSE;
+    jpeg_destroy_decompress(c);
+    return true;
+}
+
+void SetDecodeParameters(j_decompress_ptr c, const JpegOptions* o) {
+    c->scale_num = 1;
+    c->scale_denom = 1u << static_cast<unsigned>(o->scale);
+    c->do_block_smoothing = o->smoothing ? TRUE : FALSE;
+    c->buffered_image = FALSE;
+    if (o->performance == JpegPerformance::BestSpeed) {
+        c->dct_method = JDCT_IFAST;
+        c->two_pass_quantize = FALSE;
+        c->dither_mode = JDITHER_ORDERED;
+    } else {
+        c->dct_method = JDCT_ISLOW;
+        c->do_fancy_upsampling = TRUE;
+        c->two_pass_quantize = TRUE;
+        c->dither_mode = JDITHER_FS;
+    }
+    // Four-component files are converted to RGB row by row and never quantised.
+    if (c->jpeg_color_space == JCS_CMYK || c->jpeg_color_space == JCS_YCCK) {
+        c->out_color_space = JCS_CMYK;
+        return;
+    }
+    // Grayscale stays one component (BGR output would make it 24-bit grey); colour arrives in the
+    // store's blue-green-red order.
+    c->out_color_space = (o->grayscale || c->jpeg_color_space == JCS_GRAYSCALE) ? JCS_GRAYSCALE : JCS_EXT_BGR;
+    if (o->pixelFormat == JpegPixelFormat::Bits8 || c->out_color_space == JCS_GRAYSCALE) {
+        c->quantize_colors = TRUE;
+        c->desired_number_of_colors = kMaxColors;
+    }
+}
+
+// The store's depth for what libjpeg is about to deliver, or 0 when the two would disagree.
+int StoreBitsFor(j_decompress_ptr c) {
+    if (c->quantize_colors)
+        return c->output_components == 1 ? 8 : 0;
+    if (c->out_color_space == JCS_CMYK)
+        return c->output_components == 4 ? 24 : 0;
+    return c->output_components == 3 ? 24 : 0;
+}
+
+// Sizes the store and gives it the decoder's colour map, as many entries as colours in use. Catches
+// its own allocation failure: no exception may pass through the guarded function.
+bool PrepareStore(j_decompress_ptr c, int bits, PixelStore* out) noexcept {
+    try {
+        *out = PixelStore(static_cast<int>(c->output_width), static_cast<int>(c->output_height), bits);
+        if (c->quantize_colors) {
+            auto& table = out->colorTable();
+            table.resize(static_cast<std::size_t>(c->actual_number_of_colors));
+            for (std::size_t i = 0; i < table.size(); ++i) {
+                if (c->out_color_components == 1) {
+                    const std::uint32_t v = c->colormap[0][i];
+                    table[i] = (v << 16) | (v << 8) | v;
+                } else {
+                    // Component 0 is blue: the decoder works in the store's byte order.
+                    table[i] = (std::uint32_t{c->colormap[2][i]} << 16) |
+                               (std::uint32_t{c->colormap[1][i]} << 8) | c->colormap[0][i];
+                }
+            }
+        }
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+// With an Adobe marker the file stores CMYK inverted (0 is full ink), as Adobe's encoders write it.
+void CmykToBgr(const JSAMPLE* in, std::uint8_t* out, int width, bool inverted) {
+    for (int x = 0; x < width; ++x, in += 4, out += 3) {
+        unsigned cyan = in[0], magenta = in[1], yellow = in[2], black = in[3];
+        if (!inverted) {
+            cyan = 255 - cyan;
+            magenta = 255 - magenta;
+            yellow = 255 - yellow;
+            black = 255 - black;
+        }
+        // Now each value is the light left by its ink.
+        out[0] = static_cast<std::uint8_t>((yellow * black + 127) / 255);
+        out[1] = static_cast<std::uint8_t>((magenta * black + 127) / 255);
+        out[2] = static_cast<std::uint8_t>((cyan * black + 127) / 255);
+    }
+}
+
+// Called inside the guard. Rows go straight into the store, several per call; four-component rows pass
+// through a one-row buffer owned by the decompressor.
+void ReadRows(Session* s, PixelStore* out) {
+    j_decompress_ptr const c = &s->cinfo;
+    if (c->out_color_space == JCS_CMYK) {
+        s->cmykRow =
+            (*c->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(c), JPOOL_IMAGE, c->output_width * 4, 1);
+        const bool inverted = c->saw_Adobe_marker != FALSE;
+        while (c->output_scanline < c->output_height) {
+            const int y = static_cast<int>(c->output_scanline);
+            if (jpeg_read_scanlines(c, s->cmykRow, 1) != 1)
+                return;
+            CmykToBgr(s->cmykRow[0], out->row(y), out->width(), inverted);
+        }
+        return;
+    }
+    while (c->output_scanline < c->output_height) {
+        const int y = static_cast<int>(c->output_scanline);
+        const int n = std::min(kRowBatch, static_cast<int>(c->output_height) - y);
+        for (int i = 0; i < n; ++i)
+            s->rows[i] = out->row(y + i);
+        if (jpeg_read_scanlines(c, s->rows, static_cast<JDIMENSION>(n)) == 0)
+            return;
+    }
+}
+
+bool GuardedDecode(Session* s, const std::uint8_t* data, std::size_t size, const JpegOptions* options,
+                   PixelStore* out) {
+    j_decompress_ptr const c = &s->cinfo;
+    if (setjmp(s->err.jump)) {
+        jpeg_destroy_decompress(c);
+        return false;
+    }
+    jpeg_create_decompress(c);
+    c->progress = &s->progress.pub;
+    ReadCheckedHeader(c, data, size);
+    SetDecodeParameters(c, options);
+    jpeg_start_decompress(c);
+    if (StoreBitsFor(c) == 0)
+        ERREXIT(c, JERR_CONVERSION_NOTIMPL);
+    if (!PrepareStore(c, StoreBitsFor(c), out))
+        ERREXIT1(c, JERR_OUT_OF_MEMORY, 0);
+    ReadRows(s, out);
+    jpeg_finish_decompress(c);
+    jpeg_destroy_decompress(c);
+    return true;
+}
+
+[[noreturn]] void ThrowDecoderError(const Session& s) {
+    throw EJPEG(FmtStr("JPEG error #%d", static_cast<long long>(s.err.pub.msg_code)));
+}
+
+} // namespace
+
+JpegHeader ReadJpegHeader(const std::uint8_t* data, std::size_t size) {
+    Session s{};
+    InitSession(&s);
+    JpegHeader header;
+    if (!GuardedHeader(&s, data, size, &header))
+        ThrowDecoderError(s);
+    return header;
+}
+
+void DecodeJpeg(const std::uint8_t* data, std::size_t size, const JpegOptions& options, PixelStore& out,
+                const JpegProgress* progress) {
+    out = PixelStore();
+    Session s{};
+    InitSession(&s);
+    s.progress.pub.progress_monitor = MonitorProgress;
+    s.progress.hook = progress;
+    s.progress.lastPercent = -1;
+    s.progress.lastReportNs = NowNs();
+    if (!GuardedDecode(&s, data, size, &options, &out))
+        ThrowDecoderError(s);
+}

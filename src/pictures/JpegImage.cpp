@@ -1,0 +1,81 @@
+#include "JpegImage.h"
+
+#include "Exceptions.h"
+
+#include <exception>
+#include <utility>
+
+TJPEGData::TJPEGData(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {
+    if (!bytes_.empty())
+        header_ = ReadJpegHeader(bytes_.data(), bytes_.size());
+}
+
+namespace {
+
+const std::shared_ptr<const TJPEGData>& EmptyData() {
+    static const auto empty = std::make_shared<const TJPEGData>();
+    return empty;
+}
+
+} // namespace
+
+TJPEGImage::TJPEGImage() : data_(EmptyData()), options_(JpegDefaults()) {}
+
+TJPEGImage::TJPEGImage(const TJPEGImage& other)
+    : TGraphic(), data_(other.data_),
+      bitmap_(other.bitmap_ ? std::make_unique<TBitmap>(*other.bitmap_) : nullptr), options_(other.options_) {
+}
+
+TJPEGImage& TJPEGImage::operator=(const TJPEGImage& other) {
+    if (this != &other) {
+        data_ = other.data_;
+        bitmap_ = other.bitmap_ ? std::make_unique<TBitmap>(*other.bitmap_) : nullptr;
+        options_ = other.options_;
+        PaletteModified = true;
+        Changed();
+    }
+    return *this;
+}
+
+TJPEGImage::~TJPEGImage() = default;
+
+void TJPEGImage::LoadFromStream(std::span<const std::uint8_t> data) {
+    // Parsed before anything changes: a refused file leaves this graphic as it was.
+    auto fresh = std::make_shared<const TJPEGData>(std::vector<std::uint8_t>(data.begin(), data.end()));
+    data_ = std::move(fresh);
+    bitmap_.reset();
+    options_.progressiveEncoding = data_->Progressive();
+    PaletteModified = true;
+    Changed();
+}
+
+std::exception_ptr TJPEGImage::decode() {
+    // Attached before decoding, so that a failed decode still counts as done.
+    bitmap_ = std::make_unique<TBitmap>();
+    const JpegProgress progress{[this](int percent) {
+        progressPercent_ = percent;
+        if (OnProgress)
+            OnProgress(this);
+    }};
+    PixelStore pixels;
+    std::exception_ptr failure;
+    try {
+        DecodeJpeg(data_->Bytes().data(), data_->Bytes().size(), options_, pixels, &progress);
+    } catch (const EJPEG&) {
+        failure = std::current_exception();
+    }
+    const bool palette = pixels.hasPalette();
+    bitmap_->SetPixels(std::move(pixels));
+    if (palette) {
+        PaletteModified = true;
+        Changed();
+    }
+    return failure;
+}
+
+void TJPEGImage::Draw(TCanvas& canvas, const TRect& rect) {
+    const std::exception_ptr failure = bitmap_ ? nullptr : decode();
+    bitmap_->Draw(canvas, rect);
+    if (failure)
+        std::rethrow_exception(failure);
+}
