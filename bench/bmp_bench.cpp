@@ -58,6 +58,8 @@ std::vector<Flavour> flavours() {
         return o;
     };
     return {
+        {"core_8", opt(12, 8)},
+        {"core_24", opt(12, 24)},
         {"info_1", opt(40, 1)},
         {"info_4", opt(40, 4)},
         {"info_8", opt(40, 8)},
@@ -70,6 +72,7 @@ std::vector<Flavour> flavours() {
         {"info_32", opt(40, 32)},
         {"v4_32_bitfields", opt(108, 32, bmp::kBitFields, BitMasks::rgb888())},
         {"v5_24", opt(124, 24)},
+        {"v5_rle8", opt(124, 8, bmp::kRle8)},
     };
 }
 

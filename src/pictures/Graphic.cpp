@@ -40,6 +40,8 @@ std::vector<std::uint8_t> ReadWholeFile(const AnsiString& fileName) {
             c = '/';
     const auto fail = [&] { return EFOpenError(FmtStr("Cannot open file %s", fileName)); };
     // Non-blocking, so that a FIFO named like a picture cannot freeze the program; only regular files.
+    // Linux cannot keep other programs from writing the file meanwhile (its locks are advisory only), so
+    // the whole file is read at once and decoded from memory.
     FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat st {};
     if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))

@@ -1,27 +1,12 @@
 #include "OutlookBtn.h"
 #include "Exceptions.h"
 #include "support/AppFixture.h"
+#include "support/Pattern.h"
 #include "support/Pictures.h"
 
 #include <QTest>
 
 namespace {
-
-constexpr Rgb32 kPatternA = 0xFF20C040, kPatternB = 0xFFC02080;
-Rgb32 patternAt(int x, int y) {
-    return (x + y) % 2 ? kPatternA : kPatternB;
-}
-
-// A known non-black pattern beneath the buttons.
-class Pattern : public TGraphicControl {
-public:
-    using TGraphicControl::TGraphicControl;
-    void Paint() override {
-        for (int y = 0; y < Height(); ++y)
-            for (int x = 0; x < Width(); ++x)
-                Canvas().SetPixel(x, y, patternAt(Left() + x, Top() + y));
-    }
-};
 
 class OutlookBtnTest : public AppFixture {
 protected:
