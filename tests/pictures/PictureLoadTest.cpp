@@ -98,19 +98,16 @@ TEST(PictureExtension, FromTheLastDotAfterTheLastBackslashOrColon) {
 }
 
 TEST_F(PictureLoad, UnknownExtensionIsNamedAsWrittenAndChangesNothing) {
-    const bool jpeg = TFileFormatsList::Instance().FindExt("jpg") != nullptr;
     struct Case {
         const char* name;
         const char* message;
     };
-    std::vector<Case> cases = {
+    const Case cases[] = {
         {"Images\\001", "Unknown picture file extension (.)"},
         {"Ima.ges\\001", "Unknown picture file extension (.)"},
         {"keep.Txt", "Unknown picture file extension (.Txt)"},
         {"keep.bmp.", "Unknown picture file extension (.)"},
     };
-    if (!jpeg) // until the JPEG support registers its extensions
-        cases.push_back({"Images\\152.JPG", "Unknown picture file extension (.JPG)"});
     for (const Case& c : cases) {
         EXPECT_EQ(outcome([&] { picture.LoadFromFile(c.name); }),
                   std::string("EInvalidGraphic: ") + c.message)
@@ -232,16 +229,14 @@ TEST(FileFormats, RegistryOrder) {
     for (const auto& e : TFileFormatsList::Instance().Entries())
         if (e.Extension.rfind("zz", 0) != 0) // left by the override test
             rows.push_back({e.Extension, e.Description, e.Class.ClassName});
-    std::vector<Row> expected = {
+    const std::vector<Row> expected = {
         {"wmf", "Metafiles", "TMetafile"},
         {"emf", "Enhanced Metafiles", "TMetafile"},
         {"ico", "Icons", "TIcon"},
         {"bmp", "Bitmaps", "TBitmap"},
+        {"jpeg", "JPEG Image File", "TJPEGImage"},
+        {"jpg", "JPEG Image File", "TJPEGImage"},
     };
-    if (rows.size() > expected.size()) { // the JPEG support adds its two
-        expected.push_back({"jpeg", "JPEG Image File", "TJPEGImage"});
-        expected.push_back({"jpg", "JPEG Image File", "TJPEGImage"});
-    }
     ASSERT_EQ(rows.size(), expected.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rows[i], expected[i]) << "position " << i + 1 << ": " << rows[i].ext;
