@@ -144,18 +144,17 @@ QPainterPath Tube(const std::vector<QPointF>& spine, const std::function<double(
         right.push_back(spine[i] - normals[i] * w);
     }
     std::vector<QPointF> outline(left.begin(), left.end());
-    auto cap = [&](QPointF c, QPointF from, double w, bool forward) {
+    auto cap = [&](QPointF c, double w, bool forward) {
         const QPointF nrm = forward ? normals[n - 1] : normals[0];
         const double base = std::atan2(nrm.y(), nrm.x());
         for (int k = 1; k < 8; ++k) {
             const double a = base - (forward ? 1 : -1) * kPi * k / 8.0;
             outline.emplace_back(c.x() + w * std::cos(a), c.y() + w * std::sin(a));
         }
-        (void)from;
     };
-    cap(spine[n - 1], left.back(), width(1.0), true);
+    cap(spine[n - 1], width(1.0), true);
     outline.insert(outline.end(), right.rbegin(), right.rend());
-    cap(spine[0], right.front(), width(0.0), false);
+    cap(spine[0], width(0.0), false);
     QPainterPath p;
     p.setFillRule(Qt::WindingFill);
     p.addPolygon(Poly(outline));
@@ -298,10 +297,6 @@ private:
 
 enum class Plan { Quadruped, Biped, Bird, Fish, Serpent, Insect, Blob, Floater, Golem, Shell };
 
-bool Has(const std::vector<Kind>& kinds, Kind k) {
-    return std::find(kinds.begin(), kinds.end(), k) != kinds.end();
-}
-
 Plan ChoosePlan(const std::vector<Kind>& root, Rng& rng) {
     using K = Kind;
     using P = Plan;
@@ -393,8 +388,10 @@ Genes FamilyGenes(const Portrait& p) {
     g.ears = rng.pick(4);
     g.tail = rng.pick(4);
     g.pattern = rng.pick(5) % 4;
-    g.hue = rng.range(-14, 14);
-    g.light = rng.range(-0.05, 0.05);
+    // Ordinary creatures come in every coat from russet to straw; the others keep close to their type.
+    const bool ordinary = p.rootKinds.front() == Kind::Normal;
+    g.hue = ordinary ? rng.range(-40, 20) : rng.range(-14, 14);
+    g.light = ordinary ? rng.range(-0.1, 0.08) : rng.range(-0.05, 0.05);
     static const QColor irises[] = {QColor(40, 30, 24),  QColor(200, 40, 40),  QColor(30, 110, 60),
                                     QColor(40, 70, 170), QColor(150, 60, 170), QColor(190, 120, 20)};
     g.iris = irises[rng.pick(6)];
@@ -473,7 +470,7 @@ struct Anatomy {
     bool hasHeadMarks = true; // whether a mask or gem can sit on the head
 };
 
-// The part drawing of a plan, split in what lies behind the type marks of the back and what lies over.
+// A plan's parts: where they lie, for the type marks and the face, and how they are drawn.
 struct Body {
     Anatomy a;
     std::function<void(Ink&)> draw;
@@ -669,8 +666,7 @@ Body Bird(const Genes& g, const Palette& pal, const Stage& s) {
     const double beakL = 7 + 6 * g.snout + 3 * t;
     const QPainterPath beak = Polygon({hc + QPointF(hr * 0.7, -hr * 0.3), hc + QPointF(hr + beakL, hr * 0.12),
                                        hc + QPointF(hr * 0.7, hr * 0.42)});
-    const QColor beakC =
-        Has({Kind::Fire}, Kind::Fire) && g.snout > 0.5 ? QColor(240, 170, 40) : QColor(236, 190, 70);
+    const QColor beakC = g.snout > 0.5 ? QColor(240, 170, 40) : QColor(236, 190, 70);
     const QPointF wr = bc + QPointF(rx * 0.15, -ry * 0.55);
     const double span = 26 + 10 * t;
     auto wing = [&](QPointF root, double lift, double len) {
@@ -694,7 +690,6 @@ Body Bird(const Genes& g, const Palette& pal, const Stage& s) {
         const double ang = 170 + (i - (nf - 1) / 2.0) * 14;
         feathers.push_back(Leaf(tb, Polar(tb, 16 + 6 * t, 16 + 6 * t, ang + 10), 4.2));
     }
-    QPainterPath legs;
     Body out{a, {}};
     out.draw = [=](Ink& ink) {
         const QColor legC = Mix(beakC, pal.line, 0.25);
@@ -791,8 +786,6 @@ Body Serpent(const Genes& g, const Palette& pal, const Stage& s) {
         return f < 0.45 ? Lerp(1.8, w, std::sqrt(f / 0.45)) : Lerp(w, w * 0.8, (f - 0.45) / 0.55);
     };
     const QPainterPath body = Tube(spine, width);
-    std::vector<QPointF> bellyLine;
-    std::vector<double> bw;
     Anatomy a;
     a.body = body;
     a.head = Ellipse(hc, hr * 1.15, hr * 0.92);
@@ -803,7 +796,7 @@ Body Serpent(const Genes& g, const Palette& pal, const Stage& s) {
     a.mouth = hc + QPointF(hr * 0.55, hr * 0.42);
     a.mouthW = hr * 0.45;
     a.crown = hc + QPointF(-hr * 0.3, -hr * 0.85);
-    a.back = {{34, 86}, 24, 14, -170, -60};
+    a.back = {{35, 95}, 24, 13, -165, -45};
     a.shoulder = {60, 74};
     a.tailTip = QPointF(10, 82);
     Body out{a, {}};
@@ -934,16 +927,10 @@ Body Blob(const Genes& g, const Palette& pal, const Stage& s) {
     a.shoulder = c + QPointF(-rx * 0.3, -ry * 0.6);
     a.hands = {c + QPointF(-rx * 0.95, ry * 0.2), c + QPointF(rx * 0.98, ry * 0.2)};
     a.handR = 4 + 1.5 * t;
-    const int drips = 1 + s.stage;
     Body out{a, {}};
     out.draw = [=](Ink& ink) {
         ink.part(a.body, pal.body, pal.line);
         ink.within(a.body, Ellipse(c + QPointF(rx * 0.1, ry * 0.75), rx * 0.75, ry * 0.4), pal.belly);
-        for (int i = 0; i < drips; ++i) {
-            const double ang = -150 + i * (120.0 / std::max(1, drips - 1));
-            const QPointF p = Polar(c, rx * 0.72, ry * 0.7, ang + 180 + 10);
-            (void)p;
-        }
         for (std::size_t i = 0; i < a.hands.size(); ++i)
             ink.part(Circle(a.hands[i], a.handR), i == 0 ? pal.farBody : pal.body, pal.line);
     };
@@ -1119,7 +1106,7 @@ Body MakeBody(const Genes& g, const Palette& pal, const Stage& s) {
 // body, front marks after it, then the face.
 
 struct Marks {
-    std::vector<std::function<void(Ink&)>> behind, front, overFace;
+    std::vector<std::function<void(Ink&)>> behind, front;
 };
 
 void Wings(Marks& m, const Anatomy& a, const Palette& pal, double t, bool feathered, const QColor& colour) {
@@ -1167,6 +1154,8 @@ void AddMarks(Marks& m, const Portrait& p, const Genes& g, const Anatomy& a, con
               const Stage& s) {
     const double t = s.t;
     const int more = s.stage - 1; // 0, 1, 2
+    // Spots, stripes and bands keep off the head, which lies over the body.
+    const QPainterPath skin = a.body.subtracted(a.head);
     for (std::size_t k = 0; k < p.kinds.size(); ++k) {
         const bool primary = k == 0;
         const Kind kind = p.kinds[k];
@@ -1272,7 +1261,7 @@ void AddMarks(Marks& m, const Portrait& p, const Genes& g, const Anatomy& a, con
             }
             if (!primary || g.plan == Plan::Blob) {
                 // Vines across the body.
-                const QPainterPath body = a.body;
+                const QPainterPath body = skin;
                 const QRectF r = a.body.boundingRect();
                 m.front.push_back([=](Ink& ink) {
                     QPainterPath v;
@@ -1285,7 +1274,7 @@ void AddMarks(Marks& m, const Portrait& p, const Genes& g, const Anatomy& a, con
             break;
         }
         case Kind::Electric: {
-            const QPainterPath body = a.body;
+            const QPainterPath body = skin;
             const QRectF r = a.body.boundingRect();
             const QColor stripe = Mix(main, Rgb(col.deep), 0.55);
             const int n = 2 + more;
@@ -1376,8 +1365,8 @@ void AddMarks(Marks& m, const Portrait& p, const Genes& g, const Anatomy& a, con
         }
         case Kind::Steel: {
             const QColor metal(196, 202, 216), ml(70, 76, 96);
-            const QPainterPath body = a.body;
-            const QRectF r = a.body.boundingRect();
+            const QPainterPath body = skin;
+            const QRectF r = skin.boundingRect();
             m.front.push_back([=](Ink& ink) {
                 QPainterPath band;
                 band.addRect(
@@ -1385,8 +1374,8 @@ void AddMarks(Marks& m, const Portrait& p, const Genes& g, const Anatomy& a, con
                 const QPainterPath b = band.intersected(body);
                 ink.part(b, metal, ml);
                 for (int i = 1; i <= 3; ++i)
-                    ink.flat(
-                        Circle({r.left() + r.width() * i / 4.0, r.center().y() - r.height() * 0.01}, 1.3),
+                    ink.within(
+                        b, Circle({r.left() + r.width() * i / 4.0, r.center().y() - r.height() * 0.01}, 1.3),
                         Mix(ml, kWhite, 0.2));
             });
             if (primary && a.hasHeadMarks) {
@@ -1458,7 +1447,7 @@ void AddMarks(Marks& m, const Portrait& p, const Genes& g, const Anatomy& a, con
             if (primary && more > 0) {
                 const QPointF c = a.back.at(0.55) + a.back.normal(0.55) * -5;
                 const QColor red = accent;
-                const QPainterPath body = a.body;
+                const QPainterPath body = skin;
                 m.front.push_back([=](Ink& ink) {
                     const QPainterPath moon =
                         Circle(c, 4.5 + t).subtracted(Circle(c + QPointF(2.2, -1.5), 3.8 + t));
@@ -1520,14 +1509,14 @@ void AddMarks(Marks& m, const Portrait& p, const Genes& g, const Anatomy& a, con
             break;
         }
         case Kind::Poison: {
-            const QPainterPath body = a.body;
-            const QRectF r = a.body.boundingRect();
+            const QPainterPath body = skin;
+            const QRectF r = skin.boundingRect();
             Rng rng(Seed(g.seed, 11));
             std::vector<std::pair<QPointF, double>> spots;
             const int n = 3 + 2 * more;
             for (int i = 0; i < n; ++i)
                 spots.push_back({QPointF(r.left() + r.width() * rng.range(0.15, 0.85),
-                                         r.top() + r.height() * rng.range(0.15, 0.6)),
+                                         r.top() + r.height() * rng.range(0.15, 0.8)),
                                  rng.range(2.0, 3.6) + t});
             const QColor spot = primary ? accent : Mix(Rgb(col.main), kWhite, 0.15);
             m.front.push_back([=](Ink& ink) {
@@ -1542,7 +1531,7 @@ void AddMarks(Marks& m, const Portrait& p, const Genes& g, const Anatomy& a, con
             break;
         }
         case Kind::Ground: {
-            const QPainterPath body = a.body;
+            const QPainterPath body = skin;
             const QRectF r = a.body.boundingRect();
             const QColor band = Mix(main, Rgb(col.deep), 0.45);
             const int n = 2 + more;
@@ -1606,7 +1595,7 @@ void AddMarks(Marks& m, const Portrait& p, const Genes& g, const Anatomy& a, con
     }
     // The family's own pattern, on plans whose bodies show it.
     if (g.pattern != 0 && g.plan != Plan::Fish && g.plan != Plan::Shell && g.plan != Plan::Insect) {
-        const QPainterPath body = a.body;
+        const QPainterPath body = skin;
         const QRectF r = a.body.boundingRect();
         const QColor dark = Mix(pal.body, pal.line, 0.35);
         const int pattern = g.pattern;
@@ -1636,7 +1625,7 @@ void AddMarks(Marks& m, const Portrait& p, const Genes& g, const Anatomy& a, con
 // ---------------------------------------------------------------------------------------------------
 // The face
 
-void Face(Ink& ink, const Anatomy& a, const Genes& g, const Palette& pal, const Stage& s, const Portrait& p) {
+void Face(Ink& ink, const Anatomy& a, const Palette& pal, const Stage& s, const Portrait& p) {
     const double t = s.t;
     const Kind primary = p.kinds.front();
     const bool fierce =
@@ -1700,7 +1689,6 @@ void Face(Ink& ink, const Anatomy& a, const Genes& g, const Palette& pal, const 
                      kWhite, pal.line, false);
         }
     }
-    (void)g;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1733,9 +1721,7 @@ void Paint(Ink& ink, const Portrait& p, const Genes& g, const Palette& pal, cons
     body.draw(ink);
     for (auto& f : marks.front)
         f(ink);
-    Face(ink, body.a, g, pal, s, p);
-    for (auto& f : marks.overFace)
-        f(ink);
+    Face(ink, body.a, pal, s, p);
 }
 
 } // namespace

@@ -20,8 +20,9 @@ constexpr std::array<JpegFlavour, 5> kJpegCycle = {
     JpegFlavour::OptimisedHuffman, JpegFlavour::Restarts,
 };
 
-// Grey by nature: steel and ghost creatures of the second list whose colouring is grey in any case.
-constexpr int kGreySpecies[] = {0};
+// Grey by nature, and alone in their families, so no relative shows in colour beside them: the mist
+// ghost Hazewyn (157) and the two iron creatures Burriron (194) and Tolliron (233).
+constexpr int kGreySpecies[] = {157, 194, 233};
 
 constexpr BitMasks kMasks565{0xF800, 0x07E0, 0x001F};
 
