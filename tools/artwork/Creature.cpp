@@ -1531,17 +1531,23 @@ void AddMarks(Marks& m, const Portrait& p, const Genes& g, const Anatomy& a, con
             break;
         }
         case Kind::Ground: {
+            // Patches of caked earth on the flanks.
             const QPainterPath body = skin;
-            const QRectF r = a.body.boundingRect();
-            const QColor band = Mix(main, Rgb(col.deep), 0.45);
+            const QRectF r = skin.boundingRect();
+            const QColor earth = Mix(main, Rgb(col.deep), 0.45);
             const int n = 2 + more;
+            Rng rng(Seed(g.seed, 13));
+            std::vector<QPainterPath> patches;
+            for (int i = 0; i < n; ++i) {
+                const QPointF c(r.left() + r.width() * (0.2 + 0.6 * i / std::max(1, n - 1)),
+                                r.top() + r.height() * rng.range(0.35, 0.6));
+                const double rr = 2.6 + 1.2 * t + rng.range(0, 1.2);
+                patches.push_back(
+                    Ellipse(c, rr * 1.4, rr).united(Circle(c + QPointF(rr, -rr * 0.6), rr * 0.6)));
+            }
             m.front.push_back([=](Ink& ink) {
-                for (int i = 0; i < n; ++i) {
-                    QPainterPath b;
-                    const double x = r.left() + r.width() * (0.2 + 0.5 * i / std::max(1, n - 1));
-                    b.addRect(QRectF(x, r.top() - 5, 3, r.height() * 0.55));
-                    ink.within(body, Rotated(b, QPointF(x, r.top()), 15), band);
-                }
+                for (const QPainterPath& patch : patches)
+                    ink.within(body, patch, earth);
             });
             if (primary && more > 0 && a.hasHeadMarks && !a.sideEye) {
                 const QPointF c = a.mouth + QPointF(0, -a.headR * 0.55);
@@ -1709,7 +1715,7 @@ Stage StageOf(const Portrait& p) {
 double SizeOf(const Stage& s, int stages) {
     if (stages <= 1)
         return 0.92;
-    return 0.6 + 0.38 * s.t;
+    return 0.66 + 0.32 * s.t;
 }
 
 void Paint(Ink& ink, const Portrait& p, const Genes& g, const Palette& pal, const Stage& s) {
