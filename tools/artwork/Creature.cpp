@@ -468,6 +468,7 @@ struct Anatomy {
     double handR = 4;
     bool floating = false;
     bool hasHeadMarks = true; // whether a mask or gem can sit on the head
+    bool faceOnBody = false;  // the face lies on the body itself, so nothing may cross in front of it
 };
 
 // A plan's parts: where they lie, for the type marks and the face, and how they are drawn.
@@ -927,6 +928,7 @@ Body Blob(const Genes& g, const Palette& pal, const Stage& s) {
     a.shoulder = c + QPointF(-rx * 0.3, -ry * 0.6);
     a.hands = {c + QPointF(-rx * 0.95, ry * 0.2), c + QPointF(rx * 0.98, ry * 0.2)};
     a.handR = 4 + 1.5 * t;
+    a.faceOnBody = true;
     Body out{a, {}};
     out.draw = [=](Ink& ink) {
         ink.part(a.body, pal.body, pal.line);
@@ -962,6 +964,7 @@ Body Floater(const Genes& g, const Palette& pal, const Stage& s) {
     a.shoulder = c + QPointF(-r * 0.5, -r * 0.1);
     a.hands = {c + QPointF(-r * 1.05, r * 0.35), c + QPointF(r * 1.1, r * 0.3)};
     a.handR = 4 + 1.5 * t;
+    a.faceOnBody = true;
     a.floating = true;
     a.tailTip = tip;
     Body out{a, {}};
@@ -1126,7 +1129,9 @@ void Wings(Marks& m, const Anatomy& a, const Palette& pal, double t, bool feathe
     const QColor line = pal.line;
     m.behind.push_back(
         [=](Ink& ink) { ink.part(wing(r + QPointF(5, -2), len * 0.9, 1.0), Mix(colour, line, 0.15), line); });
-    m.front.push_back([=](Ink& ink) { ink.part(wing(r, len * 0.55, 0.8), colour, line); });
+    (a.faceOnBody ? m.behind : m.front).push_back([=](Ink& ink) {
+        ink.part(wing(r, len * 0.55, 0.8), colour, line);
+    });
 }
 
 // Spikes, plates or flames in a row along the back.
