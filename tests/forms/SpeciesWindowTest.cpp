@@ -5,7 +5,6 @@
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QTest>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -143,9 +142,7 @@ TEST_F(SpeciesWindow, SecondGenerationRowsLoadTheirJpegByName) {
 
 // The committed pictures of both generations, loaded and drawn as the user sees them.
 TEST_F(SpeciesWindow, TheShippedPicturesShowForRowsOfBothLists) {
-    const char* root = std::getenv("VIM_SOURCE_DIR");
-    ASSERT_NE(root, nullptr);
-    fs::current_path(root);
+    fs::current_path(VIM_SOURCE_ROOT);
     clickRow(*Form4->ListBox2, 0);
     EXPECT_EQ(fields(), expectedFields(1, 121));
     Form4->OutlookBtn6Click(nullptr);
