@@ -12,8 +12,9 @@ function(vim_artwork_test_needs_tool)
     if(TARGET test_artwork)
         add_dependencies(test_artwork vimarel-artwork)
         target_compile_definitions(test_artwork PRIVATE VIM_ARTWORK_TOOL="$<TARGET_FILE:vimarel-artwork>")
-        # The type table is tested on its own.
-        target_sources(test_artwork PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/artwork/Kinds.cpp)
+        # The type table and the family placement are tested on their own.
+        target_sources(test_artwork PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/artwork/Kinds.cpp
+                                            ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/artwork/Families.cpp)
         target_include_directories(test_artwork PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/artwork)
     endif()
 endfunction()
