@@ -10,15 +10,10 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
     exec "$bin"
 fi
 shot="$root/$build/screenshot.png"
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $app $wm $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
+app=
+. "$root/scripts/virtual-display.sh"
+trap 'kill $app 2>/dev/null || true; stop_virtual_display' EXIT
+start_virtual_display 1024x768
 "$bin" &
 app=$!
 win=

@@ -6,17 +6,10 @@ bin=$1
 root=$2
 cd "$root"
 fail() { echo "FAIL: $*" >&2; exit 1; }
-display=:$((300 + RANDOM % 600))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 app=
-wm=
-trap 'kill $app $wm $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
+. "$root/scripts/virtual-display.sh"
+trap 'kill $app 2>/dev/null || true; stop_virtual_display' EXIT
+start_virtual_display 1280x1024
 unset QT_QPA_PLATFORM
 "$bin" &
 app=$!

@@ -1,0 +1,20 @@
+# Sourced by scripts that need a real X server without a screen: starts Xvfb of the given size on a free
+# display with openbox as window manager, exports DISPLAY, and stops both when the script exits.
+# Usage: start_virtual_display 1024x768 (the caller's own EXIT trap must call stop_virtual_display).
+start_virtual_display() {
+    local size=$1 n
+    for n in $(seq 1 50); do
+        n=$((100 + RANDOM % 800))
+        [ -e "/tmp/.X$n-lock" ] || break
+    done
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    vd_xvfb=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+    openbox >/dev/null 2>&1 &
+    vd_wm=$!
+    sleep 0.5
+}
+stop_virtual_display() {
+    kill ${vd_wm:-} ${vd_xvfb:-} 2>/dev/null || true
+}
