@@ -51,15 +51,16 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
     return QColor(ch(a.red(), b.red()), ch(a.green(), b.green()), ch(a.blue(), b.blue()));
 }
 
-// Turns the hue by degrees and moves the lightness; keeps greys grey.
-QColor Shift(const QColor& c, double degrees, double lightDelta) {
+// Turns the hue by degrees, moves the lightness and scales the saturation; keeps greys grey.
+QColor Shift(const QColor& c, double degrees, double lightDelta, double saturation = 1) {
     float h = 0, s = 0, l = 0;
     c.getHslF(&h, &s, &l);
     if (h < 0)
         h = 0;
-    double nh = std::fmod(h * 360.0 + degrees + 360.0, 360.0) / 360.0;
-    double nl = std::clamp(l + lightDelta, 0.05, 0.95);
-    return QColor::fromHslF(static_cast<float>(nh), s, static_cast<float>(nl));
+    const double nh = std::fmod(h * 360.0 + degrees + 360.0, 360.0) / 360.0;
+    const double nl = std::clamp(l + lightDelta, 0.05, 0.95);
+    const double ns = std::clamp(s * saturation, 0.0, 1.0);
+    return QColor::fromHslF(static_cast<float>(nh), static_cast<float>(ns), static_cast<float>(nl));
 }
 
 const QColor kWhite(255, 255, 255);
@@ -371,6 +372,8 @@ struct Genes {
     int tail = 0;    // 0 none, 1 thin with a tuft, 2 bushy, 3 tapering
     int pattern = 0; // 0 none, 1 spots, 2 stripes, 3 saddle
     double hue = 0, light = 0;
+    // The coat of an ordinary family, worn by its ordinary members.
+    double coatHue = 0, coatLight = 0, coatSaturation = 1;
     QColor iris;
     bool faceLeft = false;
     std::uint64_t seed = 0;
@@ -388,10 +391,29 @@ Genes FamilyGenes(const Portrait& p) {
     g.ears = rng.pick(4);
     g.tail = rng.pick(4);
     g.pattern = rng.pick(5) % 4;
-    // Ordinary creatures come in every coat from russet to straw; the others keep close to their type.
-    const bool ordinary = p.rootKinds.front() == Kind::Normal;
-    g.hue = ordinary ? rng.range(-40, 20) : rng.range(-14, 14);
-    g.light = ordinary ? rng.range(-0.1, 0.08) : rng.range(-0.05, 0.05);
+    g.hue = rng.range(-14, 14);
+    g.light = rng.range(-0.05, 0.05);
+    // Ordinary creatures wear coats of every kind, so that their families tell apart; the others keep
+    // close to their type's colour.
+    if (p.rootKinds.front() == Kind::Normal) {
+        struct Coat {
+            double hue, light, saturation;
+        };
+        static constexpr Coat coats[] = {
+            {0, 0, 1},          // tan
+            {-18, -0.06, 1.25}, // russet
+            {12, 0.06, 1.0},    // straw
+            {0, 0.02, 0.2},     // ash
+            {-6, -0.2, 0.9},    // chocolate
+            {-35, 0.04, 0.9},   // rose
+            {5, 0.12, 0.7},     // cream
+            {180, -0.05, 0.35}, // slate
+        };
+        const Coat& coat = coats[rng.pick(8)];
+        g.coatHue = coat.hue;
+        g.coatLight = coat.light;
+        g.coatSaturation = coat.saturation;
+    }
     static const QColor irises[] = {QColor(40, 30, 24),  QColor(200, 40, 40),  QColor(30, 110, 60),
                                     QColor(40, 70, 170), QColor(150, 60, 170), QColor(190, 120, 20)};
     g.iris = irises[rng.pick(6)];
@@ -416,9 +438,12 @@ struct Palette {
 Palette MakePalette(const Portrait& p, const Genes& g) {
     const Colours& own = ColoursOf(p.kinds.front());
     Palette pal;
-    pal.body = Shift(Rgb(own.main), g.hue, g.light);
-    pal.belly = Shift(Rgb(own.light), g.hue * 0.5, 0);
-    pal.line = Mix(Shift(Rgb(own.deep), g.hue, 0), kBlack, 0.3);
+    const bool coated = p.kinds.front() == Kind::Normal;
+    const double hue = g.hue + (coated ? g.coatHue : 0), light = g.light + (coated ? g.coatLight : 0);
+    const double saturation = coated ? g.coatSaturation : 1;
+    pal.body = Shift(Rgb(own.main), hue, light, saturation);
+    pal.belly = Shift(Rgb(own.light), hue * 0.5, 0, saturation);
+    pal.line = Mix(Shift(Rgb(own.deep), hue, 0, saturation), kBlack, 0.3);
     pal.accent = Rgb(own.accent);
     pal.accentLine = Mix(Mix(pal.accent, pal.line, 0.55), kBlack, 0.1);
     if (p.kinds.size() > 1) {
