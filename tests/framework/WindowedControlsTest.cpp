@@ -1,0 +1,144 @@
+#include "Edit.h"
+#include "Exceptions.h"
+#include "ListBox.h"
+#include "RichEdit.h"
+#include "support/AppFixture.h"
+
+#include <QAbstractScrollArea>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+TEST(ReportText, APeriodFollowsOnlyCharactersAboveTheDot) {
+    struct Case {
+        const char* message;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Cannot open file Images\\001.bmp", "Cannot open file Images\\001.bmp."},
+        {"List index out of bounds (3)", "List index out of bounds (3)"},
+        {"ends in a blank ", "ends in a blank "},
+        {"Stop!", "Stop!"},
+        {"\"quoted\"", "\"quoted\""},
+        {"a, b,", "a, b,"},
+        {"dash -", "dash -"},
+        {"Done.", "Done."},
+        {"JPEG error #53", "JPEG error #53."},
+        {"What?", "What?."},
+        {"Colon:", "Colon:."},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReportText(c.message), c.shown) << c.message;
+    // A Cyrillic letter lies above the dot in the code page too.
+    EXPECT_EQ(ReportText(AnsiString(cp(u8"Нет"))), AnsiString(cp(u8"Нет.")));
+}
+
+class WindowedControls : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        form = std::make_unique<TForm>();
+        form->SetClientSize(300, 200);
+        list = std::make_unique<TListBox>(form.get());
+        list->SetBounds(0, 0, 121, 100);
+        list->SetItems({"001 - a", "002 - b", "103 - c", "104 - d", "105 - e"});
+        list->OnClick = [this](TObject*) { clicks.push_back(list->ItemIndex()); };
+        other = std::make_unique<TEdit>(form.get());
+        other->SetBounds(150, 0, 100, 21);
+        form->Show();
+        processEvents();
+    }
+    void TearDown() override {
+        other.reset();
+        list.reset();
+        form.reset();
+        AppFixture::TearDown();
+    }
+    void clickRow(int row) {
+        auto* area = static_cast<QAbstractScrollArea*>(list->Widget());
+        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(10, row * list->ItemHeight() + 6));
+    }
+
+    std::unique_ptr<TForm> form;
+    std::unique_ptr<TListBox> list;
+    std::unique_ptr<TEdit> other;
+    std::vector<int> clicks;
+};
+
+TEST_F(WindowedControls, SelectedAnswersForRowsAndRefusesIndexesOutsideTheList) {
+    EXPECT_FALSE(list->Selected(0));
+    list->SetItemIndex(2);
+    EXPECT_TRUE(list->Selected(2));
+    EXPECT_FALSE(list->Selected(1));
+    for (int bad : {-1, 5, 1014}) {
+        try {
+            list->Selected(bad);
+            ADD_FAILURE() << bad;
+        } catch (const EListError& e) {
+            EXPECT_EQ(e.Message(), FmtStr("List index out of bounds (%d)", bad));
+        }
+    }
+}
+
+TEST_F(WindowedControls, OnClickFollowsEveryUserChangeAndNeverTheProgramsOwn) {
+    list->SetItemIndex(1);
+    EXPECT_TRUE(clicks.empty());
+    clickRow(3);
+    clickRow(3); // the row already selected runs the handler again
+    list->SetFocus();
+    QTest::keyClick(list->Widget(), Qt::Key_Up);
+    QTest::keyClick(list->Widget(), Qt::Key_Home);
+    QTest::keyClick(list->Widget(), Qt::Key_Home); // no change, no click
+    QTest::keyClick(list->Widget(), Qt::Key_End);
+    QTest::keyClick(list->Widget(), Qt::Key_Down); // already at the end
+    QTest::keyClicks(list->Widget(), "11");        // next row starting with "1", cycling
+    EXPECT_EQ(clicks, (std::vector<int>{3, 3, 2, 0, 4, 2, 3}));
+}
+
+TEST_F(WindowedControls, AListThatGainsTheFocusSelectsNothing) {
+    other->SetFocus();
+    list->SetFocus();
+    processEvents();
+    EXPECT_TRUE(list->Focused());
+    EXPECT_EQ(list->ItemIndex(), -1);
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(WindowedControls, RichEditReplacesClearsAndAppendsLinesAsParagraphs) {
+    TRichEdit box(form.get());
+    box.SetBounds(0, 110, 200, 60);
+    box.SetText("one text");
+    EXPECT_EQ(box.Text(), "one text");
+    box.Clear();
+    box.AddLine("first");
+    box.AddLine("second");
+    EXPECT_EQ(box.Text(), "first\r\nsecond\r\n");
+    box.SetText("replaced");
+    EXPECT_EQ(box.Text(), "replaced");
+    auto* edit = static_cast<QTextEdit*>(box.Widget());
+    EXPECT_TRUE(edit->isReadOnly());
+    processEvents();
+    EXPECT_FALSE(edit->verticalScrollBar()->isVisible());
+    AnsiString longText;
+    for (int i = 0; i < 60; ++i)
+        longText += "words that wrap ";
+    box.SetText(longText);
+    processEvents();
+    EXPECT_TRUE(edit->verticalScrollBar()->isVisible()) << "shown while the text is longer than the box";
+    box.SetText("short");
+    processEvents();
+    EXPECT_FALSE(edit->verticalScrollBar()->isVisible());
+}
+
+TEST_F(WindowedControls, EditIsReadOnlyAndShowsTheStartOfALongText) {
+    other->SetText("a text far too long for the edit to show at once, so it scrolls");
+    EXPECT_TRUE(other->Line()->isReadOnly());
+    EXPECT_EQ(other->Line()->cursorPosition(), 0);
+    EXPECT_EQ(other->Text(), "a text far too long for the edit to show at once, so it scrolls");
+}
+
+} // namespace
