@@ -15,6 +15,8 @@ constexpr double kPi = 3.14159265358979323846;
 
 // ---------------------------------------------------------------------------------------------------
 // Randomness: a fixed generator seeded from the family or the species number, never from the clock.
+// Two draws in one expression stand in braces or in statements of their own, whose order is fixed;
+// the order of a call's arguments is the compiler's choice.
 
 class Rng {
 public:
@@ -1010,8 +1012,11 @@ Body Golem(const Genes& g, const Palette& pal, const Stage& s) {
     auto boulder = [&](QPointF cc, double bx, double by, int n) {
         std::vector<QPointF> pts;
         const double off = r.range(0, 360);
-        for (int i = 0; i < n; ++i)
-            pts.push_back(Polar(cc, bx * r.range(0.88, 1.06), by * r.range(0.88, 1.06), off + 360.0 * i / n));
+        for (int i = 0; i < n; ++i) {
+            const double kx = r.range(0.88, 1.06);
+            const double ky = r.range(0.88, 1.06);
+            pts.push_back(Polar(cc, bx * kx, by * ky, off + 360.0 * i / n));
+        }
         return Smooth(pts);
     };
     Anatomy a;
@@ -1545,8 +1550,8 @@ void AddMarks(Marks& m, const Portrait& p, const Genes& g, const Anatomy& a, con
             std::vector<std::pair<QPointF, double>> spots;
             const int n = 3 + 2 * more;
             for (int i = 0; i < n; ++i)
-                spots.push_back({QPointF(r.left() + r.width() * rng.range(0.15, 0.85),
-                                         r.top() + r.height() * rng.range(0.15, 0.8)),
+                spots.push_back({QPointF{r.left() + r.width() * rng.range(0.15, 0.85),
+                                         r.top() + r.height() * rng.range(0.15, 0.8)},
                                  rng.range(2.0, 3.6) + t});
             const QColor spot = primary ? accent : Mix(Rgb(col.main), kWhite, 0.15);
             m.front.push_back([=](Ink& ink) {
@@ -1638,8 +1643,8 @@ void AddMarks(Marks& m, const Portrait& p, const Genes& g, const Anatomy& a, con
         Rng rng(Seed(g.seed, 3));
         std::vector<QPointF> spots;
         for (int i = 0; i < 4 + more * 2; ++i)
-            spots.emplace_back(r.left() + r.width() * rng.range(0.1, 0.9),
-                               r.top() + r.height() * rng.range(0.1, 0.5));
+            spots.push_back(QPointF{r.left() + r.width() * rng.range(0.1, 0.9),
+                                    r.top() + r.height() * rng.range(0.1, 0.5)});
         m.front.insert(m.front.begin(), [=](Ink& ink) {
             if (pattern == 1) {
                 for (const QPointF& c : spots)
