@@ -1,0 +1,126 @@
+// vimarel-catalogue as built: every item and assignment a line, in the handlers' order, values intact.
+#include "CataloguePrinter.h"
+#include "Exceptions.h"
+#include "RunTool.h"
+#include "Species.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// What the species window's two lists must print, made from the species rows directly.
+std::vector<std::string> ExpectedSpeciesLines() {
+    std::vector<std::string> lines;
+    const auto list = [&](const char* name, bool firstGeneration) {
+        std::vector<const Species*> rows;
+        for (const Species& s : AllSpecies())
+            if ((s.number <= 151) == firstGeneration)
+                rows.push_back(&s);
+        const std::string prefix = std::string("Form4\t") + name + "\t";
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            lines.push_back(prefix + std::to_string(i) + "\titem\t-\t" + cp1251::toUtf8(rows[i]->item));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Species& s = *rows[i];
+            const std::string row = prefix + std::to_string(i) + "\t";
+            lines.push_back(row + "picture\tImage1\tImages\\" + s.numberText +
+                            (firstGeneration ? ".bmp" : ".jpg"));
+            const AnsiString* texts[] = {&s.englishName, &s.heightWeight, &s.type, &s.chain};
+            for (int k = 0; k < 4; ++k)
+                lines.push_back(row + "text\tEdit" + std::to_string(k + 1) + "\t" +
+                                cp1251::toUtf8(*texts[k]));
+            if (s.descriptionForm == DescriptionForm::Text) {
+                lines.push_back(row + "text\tRichEdit1\t" + cp1251::toUtf8(s.description.at(0)));
+            } else {
+                lines.push_back(row + "clear\tRichEdit1\t");
+                for (const AnsiString& line : s.description)
+                    lines.push_back(row + "line\tRichEdit1\t" + cp1251::toUtf8(line));
+            }
+        }
+    };
+    list("ListBox2", true);
+    list("ListBox1", false);
+    return lines;
+}
+
+TEST(CataloguePrinter, PrintsEveryItemThenEveryAssignmentOfEachListOneALine) {
+    const ToolRun run = RunTool(VIM_CATALOGUE_PRINTER);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    ASSERT_FALSE(run.out.empty());
+    EXPECT_EQ(run.out.back(), '\n');
+    const std::vector<std::string> printed = Lines(run.out);
+    for (const std::string& line : printed) {
+        std::size_t tabs = 0;
+        for (char c : line)
+            tabs += c == '\t';
+        ASSERT_EQ(tabs, 5u) << line;
+    }
+    const std::vector<std::string> expected = ExpectedSpeciesLines();
+    ASSERT_EQ(printed.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(printed[i], expected[i]) << "line " << i + 1; // blanks included
+}
+
+TEST(CataloguePrinter, StartsWithTheFirstListsItemsAndShowsARecordInItsOrder) {
+    ASSERT_GE(AllSpecies().size(), 3u);
+    const std::vector<std::string> printed = Lines(RunTool(VIM_CATALOGUE_PRINTER).out);
+    ASSERT_GE(printed.size(), 160u);
+    EXPECT_EQ(printed[0],
+              "Form4\tListBox2\t0\titem\t-\t001 - " + cp1251::toUtf8(AllSpecies()[0].russianName));
+    EXPECT_EQ(printed[1].substr(0, 28), "Form4\tListBox2\t1\titem\t-\t002 ");
+    // Species 001's record follows the 151 items: picture, the four edits, then its description.
+    const std::string row = "Form4\tListBox2\t0\t";
+    EXPECT_EQ(printed[151], row + "picture\tImage1\tImages\\001.bmp");
+    const char* const targets[] = {"text\tEdit1\t", "text\tEdit2\t", "text\tEdit3\t", "text\tEdit4\t"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(printed[152 + k].substr(0, row.size() + 11), row + targets[k]);
+    EXPECT_EQ(printed[156], row + "clear\tRichEdit1\t"); // a clear has the empty value
+    EXPECT_EQ(printed[157].substr(0, row.size() + 15), row + "line\tRichEdit1\t");
+}
+
+TEST(CataloguePrinter, RefusesATabOrALineBreakAnywhereInALine) {
+    struct Case {
+        const char* what;
+        CatalogueList list;
+        std::string message;
+    };
+    const auto record = [](AnsiString value) {
+        return CatalogueRecord{
+            {{AssignKind::Text, "Edit1", "fine"}, {AssignKind::Text, "Edit2", std::move(value)}}};
+    };
+    const Case cases[] = {
+        {"a tab in a value",
+         {"Form4", "ListBox2", {"001", "002"}, {record("a"), record("a\tb")}},
+         "Form4 ListBox2 row 1 text: a tab or a line break"},
+        {"a line feed in a value", {"Form4", "ListBox2", {"001"}, {record("a\n")}}, "row 0 text"},
+        {"a carriage return in a value", {"Form4", "ListBox2", {"001"}, {record("\ra")}}, "row 0 text"},
+        {"a tab in an item", {"Form4", "ListBox2", {"001\t"}, {record("a")}}, "row 0 item"},
+        {"a line feed in a target",
+         {"Form4", "ListBox2", {"001"}, {{{{AssignKind::Clear, "Rich\nEdit1", ""}}}}},
+         "row 0 clear"},
+        {"a tab in the list's name", {"Form4", "List\tBox2", {"001"}, {record("a")}}, "row 0 item"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            const std::string text = PrintCatalogues({&c.list});
+            ADD_FAILURE() << "printed: " << text;
+        } catch (const Exception& e) {
+            EXPECT_NE(e.Message().find(c.message), std::string::npos) << e.Message();
+        }
+    }
+}
+
+} // namespace
