@@ -6,50 +6,24 @@
 #include "Canvas.h"
 #include "Cp1251.h"
 #include "Picture.h"
+#include "PictureFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QStringList>
-#include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
-
-constexpr int kSize = 121;
-constexpr int kLastBitmap = 151;
-constexpr int kLastSpecies = 251;
-
-// The repository root: VIM_SOURCE_DIR when the test runner sets it, else the root this file lies in.
-fs::path SourceDir() {
-    if (const char* root = std::getenv("VIM_SOURCE_DIR"); root && *root)
-        return root;
-    return fs::path(__FILE__).parent_path().parent_path().parent_path();
-}
-
-std::string FileName(int number) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%03d.%s", number, number <= kLastBitmap ? "bmp" : "jpg");
-    return name;
-}
-
-Bytes ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using namespace pictures;
 
 std::uint32_t U16(const Bytes& b, std::size_t at) {
     return b[at] | (b[at + 1] << 8);
@@ -97,72 +71,6 @@ bool PixelDataComplete(const Bytes& file) {
     const PixelStore padded = bmp::Read(longer);
     return own.byteSize() == padded.byteSize() &&
            std::equal(own.bits(), own.bits() + own.byteSize(), padded.bits());
-}
-
-// libjpeg's decoder with its warnings counted rather than printed.
-struct JpegResult {
-    std::string error;
-    int warnings = 0;
-    int width = 0, height = 0, components = 0;
-    bool progressive = false;
-    PixelStore pixels; // 24-bit (or 8-bit grey) rows
-};
-
-struct CountingErrors {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-    int warnings = 0;
-    char message[JMSG_LENGTH_MAX] = {};
-};
-
-void CountMessage(j_common_ptr cinfo, int level) {
-    if (level < 0)
-        ++reinterpret_cast<CountingErrors*>(cinfo->err)->warnings;
-}
-
-void Fail(j_common_ptr cinfo) {
-    auto* err = reinterpret_cast<CountingErrors*>(cinfo->err);
-    err->pub.format_message(cinfo, err->message);
-    std::longjmp(err->jump, 1);
-}
-
-bool Decode(jpeg_decompress_struct& cinfo, CountingErrors& err, const Bytes& file, JpegResult& out) {
-    cinfo.err = jpeg_std_error(&err.pub);
-    err.pub.emit_message = CountMessage;
-    err.pub.error_exit = Fail;
-    if (setjmp(err.jump))
-        return false;
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, file.data(), static_cast<unsigned long>(file.size()));
-    jpeg_read_header(&cinfo, TRUE);
-    out.progressive = jpeg_has_multiple_scans(&cinfo);
-    jpeg_start_decompress(&cinfo);
-    out.width = static_cast<int>(cinfo.output_width);
-    out.height = static_cast<int>(cinfo.output_height);
-    out.components = cinfo.output_components;
-    out.pixels = PixelStore(out.width, out.height, 8 * out.components);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = out.pixels.row(static_cast<int>(cinfo.output_scanline));
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    return true;
-}
-
-JpegResult DecodeWithLibjpeg(const Bytes& file) {
-    JpegResult out;
-    jpeg_decompress_struct cinfo{};
-    CountingErrors err;
-    if (!Decode(cinfo, err, file, out))
-        out.error = err.message;
-    out.warnings = err.warnings;
-    jpeg_destroy_decompress(&cinfo);
-    return out;
-}
-
-std::uint32_t JpegRgb(const JpegResult& r, int x, int y) {
-    const std::uint8_t* p = r.pixels.row(y) + x * r.components;
-    return r.components == 1 ? p[0] * 0x010101u : (p[0] << 16) | (p[1] << 8) | p[2];
 }
 
 // The markers before the first scan: what kind of JPEG file it is.
@@ -216,7 +124,7 @@ protected:
     }
     void TearDown() override { fs::current_path(home_); }
 
-    static Bytes File(int number) { return ReadBytes(SourceDir() / "Images" / FileName(number)); }
+    static Bytes File(int number) { return PictureFile(number); }
 
     // Draws the picture into a 121 x 121 buffer twice, over two different fillings, and returns the
     // pixels; ok is false when a pixel kept the filling both times.
@@ -301,7 +209,7 @@ TEST_F(ImagesFolder, EveryJpegDecodesWithoutAWarning) {
         EXPECT_EQ(r.warnings, 0);
         ASSERT_EQ(r.width, kSize);
         ASSERT_EQ(r.height, kSize);
-        EXPECT_TRUE(LooksLikeAPicture([&](int x, int y) { return JpegRgb(r, x, y); }, 20));
+        EXPECT_TRUE(LooksLikeAPicture([&](int x, int y) { return r.rgb(x, y); }, 20));
     }
 }
 

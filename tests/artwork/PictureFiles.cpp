@@ -1,0 +1,119 @@
+#include "PictureFiles.h"
+
+#include "BmpReader.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include <jpeglib.h>
+
+namespace pictures {
+namespace fs = std::filesystem;
+
+fs::path SourceDir() {
+    if (const char* root = std::getenv("VIM_SOURCE_DIR"); root && *root)
+        return root;
+    return fs::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
+std::string FileName(int number) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d.%s", number, number <= kLastBitmap ? "bmp" : "jpg");
+    return name;
+}
+
+Bytes ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Bytes PictureFile(int number) {
+    return ReadBytes(SourceDir() / "Images" / FileName(number));
+}
+
+namespace {
+
+struct CountingErrors {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    int warnings = 0;
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+void CountMessage(j_common_ptr cinfo, int level) {
+    if (level < 0)
+        ++reinterpret_cast<CountingErrors*>(cinfo->err)->warnings;
+}
+
+void Fail(j_common_ptr cinfo) {
+    auto* err = reinterpret_cast<CountingErrors*>(cinfo->err);
+    err->pub.format_message(cinfo, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+// Kept free of objects with destructors, as libjpeg leaves it by longjmp.
+bool Decode(jpeg_decompress_struct& cinfo, CountingErrors& err, const Bytes& file, JpegResult& out) {
+    cinfo.err = jpeg_std_error(&err.pub);
+    err.pub.emit_message = CountMessage;
+    err.pub.error_exit = Fail;
+    if (setjmp(err.jump))
+        return false;
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, file.data(), static_cast<unsigned long>(file.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    jpeg_start_decompress(&cinfo);
+    out.width = static_cast<int>(cinfo.output_width);
+    out.height = static_cast<int>(cinfo.output_height);
+    out.components = cinfo.output_components;
+    out.pixels = PixelStore(out.width, out.height, 8 * out.components);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = out.pixels.row(static_cast<int>(cinfo.output_scanline));
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    return true;
+}
+
+} // namespace
+
+std::uint32_t JpegResult::rgb(int x, int y) const {
+    const std::uint8_t* p = pixels.row(y) + x * components;
+    return components == 1 ? p[0] * 0x010101u : (p[0] << 16) | (p[1] << 8) | p[2];
+}
+
+JpegResult DecodeWithLibjpeg(const Bytes& file) {
+    JpegResult out;
+    jpeg_decompress_struct cinfo{};
+    CountingErrors err;
+    if (!Decode(cinfo, err, file, out))
+        out.error = err.message;
+    out.warnings = err.warnings;
+    jpeg_destroy_decompress(&cinfo);
+    return out;
+}
+
+Pixels DecodedPicture(int number) {
+    const Bytes file = PictureFile(number);
+    Pixels out;
+    if (number <= kLastBitmap) {
+        const PixelStore s = bmp::Read(file);
+        out.width = s.width();
+        out.height = s.height();
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x)
+                out.rgb.push_back(s.rgb(x, y));
+    } else {
+        const JpegResult r = DecodeWithLibjpeg(file);
+        out.width = r.width;
+        out.height = r.height;
+        for (int y = 0; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x)
+                out.rgb.push_back(r.rgb(x, y));
+    }
+    return out;
+}
+
+} // namespace pictures
