@@ -90,6 +90,28 @@ TEST(CataloguePrinter, StartsWithTheFirstListsItemsAndShowsARecordInItsOrder) {
     EXPECT_EQ(printed[157].substr(0, row.size() + 15), row + "line\tRichEdit1\t");
 }
 
+// The line of one assignment, found by everything before its value.
+std::string PrintedLine(const std::vector<std::string>& printed, const std::string& start) {
+    for (const std::string& line : printed)
+        if (line.compare(0, start.size(), start) == 0)
+            return line;
+    ADD_FAILURE() << "no line " << start;
+    return {};
+}
+
+TEST(CataloguePrinter, KeepsTheBlanksAtTheEndsOfValues) {
+    const std::vector<std::string> printed = Lines(RunTool(VIM_CATALOGUE_PRINTER).out);
+    // 003's chain begins and ends with a blank, 017's height and weight ends with one.
+    const std::string chainStart = "Form4\tListBox2\t2\ttext\tEdit4\t";
+    const std::string chain = PrintedLine(printed, chainStart);
+    ASSERT_GT(chain.size(), chainStart.size() + 2);
+    EXPECT_EQ(chain[chainStart.size()], ' ');
+    EXPECT_NE(chain[chainStart.size() + 1], ' ');
+    EXPECT_EQ(chain.back(), ' ');
+    const std::string sizes = PrintedLine(printed, "Form4\tListBox2\t16\ttext\tEdit2\t");
+    EXPECT_EQ(sizes.substr(sizes.size() - 6), " кг ");
+}
+
 TEST(CataloguePrinter, RefusesATabOrALineBreakAnywhereInALine) {
     struct Case {
         const char* what;
