@@ -94,9 +94,14 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
 }
 
 void TCanvas::Draw(int x, int y, const TRgbImage& image) {
-    for (int j = 0; j < image.Height; ++j)
-        for (int i = 0; i < image.Width; ++i)
-            plot(x + i, y + j, image.At(i, j));
+    // Only the part inside the clip is copied, row by row: a large picture in a small box costs no more
+    // than the box.
+    const int ox = x + origin_.X, oy = y + origin_.Y;
+    const int left = std::max(ox, clip_.Left), right = std::min(ox + image.Width, clip_.Right);
+    const int top = std::max(oy, clip_.Top), bottom = std::min(oy + image.Height, clip_.Bottom);
+    for (int by = top; left < right && by < bottom; ++by)
+        std::copy_n(image.Pixels.data() + static_cast<std::size_t>(by - oy) * image.Width + (left - ox),
+                    right - left, buffer_.Bits + static_cast<std::size_t>(by) * buffer_.Stride + left);
     notify({x, y, x + image.Width, y + image.Height});
 }
 
