@@ -6,6 +6,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <new>
+#include <time.h>
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
@@ -50,10 +51,12 @@ struct Session {
     JSAMPARRAY cmykRow;
 };
 
+// The coarse monotonic clock (a few milliseconds' resolution) serves a half-second interval and costs
+// a fraction of the precise one, which a small picture would read at almost every progress call.
 long long NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
 [[noreturn]] void FatalExit(j_common_ptr cinfo) {

@@ -216,6 +216,25 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"EightBitColour", Enc(121, 121, 3), JpegPixelFormat::Bits8, 8, {JCS_EXT_RGB, true, true}}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// Only what the canvas can show is drawn, wherever the rectangle lies against its edges.
+TEST(JpegImage, DrawsAtTheRectanglesCornerClippedToTheCanvas) {
+    const auto bytes = Encode(Enc(40, 30, 3));
+    const Reference ref = Decode(bytes);
+    const auto g = Loaded(bytes);
+    const TPoint corners[] = {{0, 0}, {-5, -7}, {10, 3}, {-39, 29}, {30, -30}};
+    for (const TPoint at : corners) {
+        Surface s(30, 20);
+        g->Draw(s.canvas, {at.X, at.Y, at.X + g->Width(), at.Y + g->Height()});
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 30; ++x) {
+                const int px = x - at.X, py = y - at.Y;
+                const bool inside = px >= 0 && py >= 0 && px < 40 && py < 30;
+                ASSERT_EQ(s.At(x, y), inside ? 0xFF000000u | RefRgb(ref, px, py) : Surface::kBackground)
+                    << "corner " << at.X << "," << at.Y << " pixel " << x << "," << y;
+            }
+    }
+}
+
 TEST(JpegImage, DecodesOncePerLoad) {
     const auto bytes = Encode(Enc(20, 20, 3));
     const auto g = Loaded(bytes);

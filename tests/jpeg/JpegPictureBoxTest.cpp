@@ -94,6 +94,17 @@ TEST_F(JpegPictureBox, ALoadedPictureIsDecodedAtThePaintAndShownPixelForPixel) {
     EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(JpegPictureBox, ALargerPictureShowsItsTopLeftCorner) {
+    const auto bytes = Encode(Enc(200, 150, 3));
+    put("152.jpg", bytes);
+    select("152.jpg");
+    const Reference ref = Decode(bytes);
+    EXPECT_EQ(boxPixel(120, 120), 0xFF000000u | RefRgb(ref, 120, 120));
+    EXPECT_EQ(boxPixel(121, 0), kBackgroundRgb);
+    EXPECT_EQ(boxPixel(0, 121), kBackgroundRgb);
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(JpegPictureBox, AGreyPictureIsShownThroughItsGreyPalette) {
     const auto bytes = Encode(Enc(100, 90, 1));
     put("200.jpg", bytes);
