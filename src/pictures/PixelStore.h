@@ -65,10 +65,17 @@ public:
 
     // The pixel as 0x00RRGGBB; an index beyond the colour table reads as black.
     std::uint32_t rgb(int x, int y) const;
-    // A whole row as 0xFFRRGGBB, for drawing.
-    void rowToRgb32(int y, std::uint32_t* out) const { rowsToRgb32(y, y + 1, out); }
-    // Rows first to last (exclusive) as 0xFFRRGGBB, one after the other, width pixels each.
-    void rowsToRgb32(int first, int last, std::uint32_t* out) const;
+    // A rectangle of pixels inside the store.
+    struct Region {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    // The region's pixels as 0xFFRRGGBB, for drawing: its rows one after the other, stride pixels apart.
+    // The region must lie inside the store.
+    void regionToRgb32(const Region& region, std::uint32_t* out, std::size_t stride) const;
+    // Rows first to last (exclusive), whole, width pixels each.
+    void rowsToRgb32(int first, int last, std::uint32_t* out) const {
+        regionToRgb32({0, first, width_, last - first}, out, static_cast<std::size_t>(width_));
+    }
 
 private:
     int width_ = 0;
@@ -80,5 +87,6 @@ private:
     BitMasks masks_;
     ChannelMask r_, g_, b_;
 
-    template <int Bytes> void maskedRowsToRgb32(int first, int last, std::uint32_t* out) const;
+    template <int Bytes>
+    void maskedToRgb32(const Region& region, std::uint32_t* out, std::size_t stride) const;
 };

@@ -174,13 +174,25 @@ TEST_P(BmpFlavour, DecodesEveryPixel) {
     const PixelStore s = bmp::Read(fileOf(f));
     EXPECT_EQ(s.bitsPerPixel(), f.bpp);
     EXPECT_TRUE(samePixels(s, kW, kH, [&](int x, int y) { return expected(f, x, y); }));
-    // Drawing converts whole rows at once; it must give the same colours, opaque.
-    std::vector<std::uint32_t> drawn(kW * kH);
-    s.rowsToRgb32(0, kH, drawn.data());
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x)
-            ASSERT_EQ(drawn[static_cast<std::size_t>(y * kW + x)], 0xFF000000u | expected(f, x, y))
-                << x << "," << y;
+    // Drawing converts whole rows, or the part of them a canvas shows, at once; it must give the same
+    // colours, opaque. The regions start and end inside bytes of 1- and 4-bit rows and on their edges.
+    const PixelStore::Region regions[] = {{0, 0, kW, kH}, {1, 2, kW - 3, kH - 5}, {3, 1, 20, 2},
+                                          {8, 0, 17, 3},  {7, 4, 10, 2},          {kW - 1, kH - 1, 1, 1},
+                                          {5, 5, 0, 3}};
+    for (const PixelStore::Region& r : regions) {
+        const std::size_t stride = static_cast<std::size_t>(r.width) + 2;
+        std::vector<std::uint32_t> drawn(stride * static_cast<std::size_t>(r.height), 0x12345678u);
+        s.regionToRgb32(r, drawn.data(), stride);
+        for (int y = 0; y < r.height; ++y)
+            for (std::size_t x = 0; x < stride; ++x) {
+                const int sx = r.x + static_cast<int>(x), sy = r.y + y;
+                const std::uint32_t want =
+                    x < static_cast<std::size_t>(r.width) ? 0xFF000000u | expected(f, sx, sy) : 0x12345678u;
+                ASSERT_EQ(drawn[static_cast<std::size_t>(y) * stride + x], want)
+                    << "region at " << r.x << "," << r.y << " size " << r.width << "x" << r.height << ": "
+                    << sx << "," << sy;
+            }
+    }
 }
 
 std::vector<Flavour> qtFairFlavours() {
