@@ -1,0 +1,144 @@
+#include "Genes.h"
+
+#include "Rng.h"
+#include "Tones.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace art {
+namespace {
+
+using P = Plan;
+
+// The body plans a family of each first-stage type may take, in the order of Kind; a plan named twice
+// is twice as likely.
+const std::array<std::vector<Plan>, kKindCount> kPlansOf = {{
+    {P::Quadruped, P::Biped, P::Quadruped, P::Blob},                  // Normal
+    {P::Fish, P::Quadruped, P::Shell, P::Serpent, P::Biped, P::Fish}, // Water
+    {P::Biped, P::Floater, P::Quadruped},                             // Psychic
+    {P::Bird},                                                        // Flying
+    {P::Blob, P::Serpent, P::Biped, P::Insect},                       // Poison
+    {P::Quadruped, P::Biped, P::Blob},                                // Grass
+    {P::Quadruped, P::Golem, P::Serpent, P::Biped},                   // Ground
+    {P::Biped},                                                       // Fighting
+    {P::Quadruped, P::Biped, P::Bird, P::Quadruped},                  // Fire
+    {P::Insect, P::Insect, P::Serpent},                               // Bug
+    {P::Quadruped, P::Biped, P::Floater},                             // Electric
+    {P::Quadruped, P::Biped, P::Shell},                               // Ice
+    {P::Golem, P::Shell, P::Serpent},                                 // Rock
+    {P::Floater},                                                     // Ghost
+    {P::Quadruped, P::Biped, P::Bird},                                // Dark
+    {P::Serpent, P::Quadruped, P::Biped},                             // Dragon
+    {P::Golem, P::Floater, P::Insect},                                // Steel
+}};
+
+Plan ChoosePlan(const std::vector<Kind>& root, Rng& rng) {
+    using K = Kind;
+    const K primary = root.front();
+    const bool flies = root.size() > 1 && root[1] == K::Flying;
+    if (flies && (primary == K::Normal || primary == K::Dark || primary == K::Fire || primary == K::Ice ||
+                  primary == K::Electric || primary == K::Psychic || primary == K::Ground))
+        return rng.chance(0.75) ? P::Bird : P::Quadruped;
+    if (primary == K::Bug && flies)
+        return P::Insect;
+    const std::vector<Plan>& choices = kPlansOf[static_cast<std::size_t>(primary)];
+    return choices[static_cast<std::size_t>(rng.pick(static_cast<int>(choices.size())))];
+}
+
+} // namespace
+
+Genes FamilyGenes(const Portrait& p) {
+    Rng rng(Seed(0xA11CE, p.family));
+    Genes g;
+    g.plan = ChoosePlan(p.rootKinds, rng);
+    g.bodyW = rng.unit();
+    g.bodyH = rng.unit();
+    g.head = rng.unit();
+    g.leg = rng.unit();
+    g.snout = rng.unit();
+    g.ears = rng.pick(4);
+    g.tail = rng.pick(4);
+    g.pattern = rng.pick(5) % 4;
+    g.hue = rng.range(-14, 14);
+    g.light = rng.range(-0.05, 0.05);
+    // Ordinary creatures wear coats of every kind, so that their families tell apart; the others keep
+    // close to their type's colour.
+    if (p.rootKinds.front() == Kind::Normal) {
+        struct Coat {
+            double hue, light, saturation;
+        };
+        static constexpr Coat coats[] = {
+            {0, 0, 1},          // tan
+            {-18, -0.06, 1.25}, // russet
+            {12, 0.06, 1.0},    // straw
+            {0, 0.02, 0.2},     // ash
+            {-6, -0.2, 0.9},    // chocolate
+            {-35, 0.04, 0.9},   // rose
+            {5, 0.12, 0.7},     // cream
+            {180, -0.05, 0.35}, // slate
+        };
+        const Coat& coat = coats[rng.pick(8)];
+        g.coatHue = coat.hue;
+        g.coatLight = coat.light;
+        g.coatSaturation = coat.saturation;
+    }
+    static const QColor irises[] = {QColor(40, 30, 24),  QColor(200, 40, 40),  QColor(30, 110, 60),
+                                    QColor(40, 70, 170), QColor(150, 60, 170), QColor(190, 120, 20)};
+    g.iris = irises[rng.pick(6)];
+    g.faceLeft = rng.chance(0.35);
+    g.seed = rng.bits();
+    // An alternative of a stage keeps the body but differs in the details.
+    if (p.branch > 0) {
+        Rng b(Seed(0xB4A, static_cast<std::uint64_t>(p.number)));
+        g.ears = (g.ears + 1 + b.pick(3)) % 4;
+        g.pattern = (g.pattern + 1 + b.pick(3)) % 4;
+        g.hue += b.range(-30, 30);
+        g.iris = irises[b.pick(6)];
+        g.snout = b.unit();
+    }
+    return g;
+}
+
+Palette MakePalette(const Portrait& p, const Genes& g) {
+    const Colours& own = ColoursOf(p.kinds.front());
+    Palette pal;
+    const bool coated = p.kinds.front() == Kind::Normal;
+    const double hue = g.hue + (coated ? g.coatHue : 0), light = g.light + (coated ? g.coatLight : 0);
+    const double saturation = coated ? g.coatSaturation : 1;
+    pal.body = Shift(Rgb(own.main), hue, light, saturation);
+    pal.belly = Shift(Rgb(own.light), hue * 0.5, 0, saturation);
+    pal.line = Mix(Shift(Rgb(own.deep), hue, 0, saturation), kBlack, 0.3);
+    pal.accent = Rgb(own.accent);
+    pal.accentLine = Mix(Mix(pal.accent, pal.line, 0.55), kBlack, 0.1);
+    if (p.kinds.size() > 1) {
+        const Colours& second = ColoursOf(p.kinds[1]);
+        pal.second = Rgb(second.main);
+        pal.secondLine = Mix(Rgb(second.deep), kBlack, 0.25);
+    } else {
+        pal.second = Mix(pal.body, pal.line, 0.35);
+        pal.secondLine = pal.line;
+    }
+    pal.iris = g.iris;
+    const Colours& root = ColoursOf(p.rootKinds.front());
+    pal.background = Mix(Rgb(root.light), QColor(252, 250, 244), 0.62);
+    pal.shadow = Mix(pal.background, Rgb(root.deep), 0.2);
+    pal.farBody = Mix(pal.body, pal.line, 0.22);
+    return pal;
+}
+
+Stage StageOf(const Portrait& p) {
+    Stage s;
+    s.stage = std::clamp(p.stage, 1, 3);
+    const int n = std::max(p.stages, s.stage);
+    if (n <= 1)
+        s.t = 0.75;
+    else if (n == 2)
+        s.t = s.stage == 1 ? 0.1 : 0.85;
+    else
+        s.t = (s.stage - 1) / 2.0;
+    return s;
+}
+
+} // namespace art
