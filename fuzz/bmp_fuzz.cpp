@@ -8,7 +8,24 @@
 #include <cstdint>
 #include <vector>
 
-static volatile std::uint32_t sink;
+namespace {
+
+volatile std::uint32_t sink;
+
+// The region conversion that drawing uses is a faster road to the same colours as rgb(): any difference
+// is a fault.
+void checkRegion(const PixelStore& s, const PixelStore::Region& r) {
+    const std::size_t stride = static_cast<std::size_t>(r.width);
+    std::vector<std::uint32_t> drawn(stride * static_cast<std::size_t>(r.height));
+    s.regionToRgb32(r, drawn.data(), stride);
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x)
+            if (drawn[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)] !=
+                (0xFF000000u | s.rgb(r.x + x, r.y + y)))
+                __builtin_trap();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
@@ -16,24 +33,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (s.empty())
             return 0;
         // Look at the pixels as the picture box would: single pixels through the palette and masks, and
-        // whole rows as drawing converts them (the bottom rows, as many as fit in a small buffer).
+        // regions as drawing converts them: the bottom rows whole (as many as fit in a small buffer) and a
+        // window that starts at an odd place inside the picture.
         std::uint32_t sum = s.rgb(s.width() - 1, s.height() - 1);
         for (int y = 0; y < std::min(s.height(), 128); ++y)
             for (int x = 0; x < std::min(s.width(), 128); ++x)
                 sum += s.rgb(x, y);
-        const std::size_t width = static_cast<std::size_t>(s.width());
-        const int rows = static_cast<int>(std::min<std::size_t>(s.height(), (1u << 16) / width));
-        if (rows > 0) {
-            std::vector<std::uint32_t> drawn(width * static_cast<std::size_t>(rows));
-            const int first = s.height() - rows;
-            s.rowsToRgb32(first, s.height(), drawn.data());
-            // The row conversion is a faster road to the same colours as rgb(): any difference is a fault.
-            for (int y = first; y < s.height(); ++y)
-                for (std::size_t x = 0; x < width; ++x)
-                    if (drawn[(y - first) * width + x] != (0xFF000000u | s.rgb(static_cast<int>(x), y)))
-                        __builtin_trap();
-        }
         sink = sum;
+        const int rows = static_cast<int>(std::min<std::size_t>(s.height(), (1u << 16) / s.width()));
+        if (rows > 0)
+            checkRegion(s, {0, s.height() - rows, s.width(), rows});
+        const int x0 = s.width() / 3, y0 = s.height() / 3;
+        checkRegion(s, {x0, y0, std::min(s.width() - x0, 131), std::min(s.height() - y0, 17)});
     } catch (const EInvalidGraphic&) {
     } catch (const EReadError&) {
     }
