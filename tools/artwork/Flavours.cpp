@@ -21,7 +21,8 @@ constexpr std::array<JpegFlavour, 5> kJpegCycle = {
 };
 
 // Grey by nature, and alone in their families, so no relative shows in colour beside them: the mist
-// ghost Hazewyn (157) and the two iron creatures Burriron (194) and Tolliron (233).
+// ghost seen only as a grey shadow (157), the lizard in dark iron scales (194) and the grey, hammered
+// beast taken for a statue (233).
 constexpr int kGreySpecies[] = {157, 194, 233};
 
 constexpr BitMasks kMasks565{0xF800, 0x07E0, 0x001F};
