@@ -1,9 +1,12 @@
 // Loading a JPEG from memory and drawing it for the first time (header parse, the full decode into the
 // graphic's bitmap, the picture box's drawing) against libjpeg decoding the same bytes straight into a
-// buffer with the same parameters, in the same run: a 121 x 121 species picture and a 2000 x 1500
-// photograph, both 4:2:0 baseline at quality 90. The ratios ours / libjpeg are printed at the end (at
-// most 1.1 is the goal).
+// buffer with the same parameters, in the same run: a noisy picture of the picture box's 121 x 121 and
+// a 2000 x 1500 one, both 4:2:0 baseline at quality 90, and the species picture Images/152.jpg when the
+// benchmark runs in the repository's root. The ratios ours / libjpeg are printed at the end (at most
+// 1.1 is the goal).
+#include "Exceptions.h"
 #include "JpegImage.h"
+#include "RatioReporter.h"
 
 #include "../tests/jpeg/JpegFixtures.h"
 
@@ -11,7 +14,6 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -84,27 +86,22 @@ void Libjpeg(benchmark::State& state, const std::vector<std::uint8_t>& file) {
     }
 }
 
-// Remembers each run's time so that main can print the ratios after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // With repetitions the median stands for the benchmark.
-        for (const Run& r : runs)
-            if (!r.error_occurred && (r.run_type == Run::RT_Iteration || r.aggregate_name == "median"))
-                times[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::vector<std::uint8_t>> files;
-    for (const Picture& p : kPictures)
+    std::vector<std::string> names;
+    for (const Picture& p : kPictures) {
         files.push_back(jpegfx::Encode(jpegfx::Enc(p.width, p.height, 3)));
+        names.push_back(p.name);
+    }
+    try {
+        files.push_back(ReadWholeFile("Images\\152.jpg"));
+        names.push_back("species152");
+    } catch (const EFOpenError&) {
+    }
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string name = kPictures[i].name;
+        const std::string& name = names[i];
         benchmark::RegisterBenchmark(("Ours/" + name).c_str(), Ours, files[i])->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Libjpeg/" + name).c_str(), Libjpeg, files[i])
             ->Unit(benchmark::kMicrosecond);
@@ -113,11 +110,11 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n%-12s %14s\n", "picture", "ours/libjpeg");
-    for (const Picture& p : kPictures) {
-        const auto ours = reporter.times.find(std::string("Ours/") + p.name);
-        const auto lib = reporter.times.find(std::string("Libjpeg/") + p.name);
-        if (ours != reporter.times.end() && lib != reporter.times.end())
-            std::printf("%-12s %14.3f\n", p.name, ours->second / lib->second);
+    for (const std::string& name : names) {
+        const double ours = reporter.Time("Ours/" + name);
+        const double lib = reporter.Time("Libjpeg/" + name);
+        if (ours > 0 && lib > 0)
+            std::printf("%-12s %14.3f\n", name.c_str(), ours / lib);
     }
     benchmark::Shutdown();
     return 0;
