@@ -357,7 +357,7 @@ Body Insect(const Genes& g, const Palette& pal, const Stage& s) {
     PlaceHead(a, hc, hr, t, {0.3, 0.24, {-0.05, -0.1}, {0.52, -0.12}, {0.5, 0.55}, 0.3, {0, -1}});
     a.back = {ac, arx, ary, -150, -60};
     a.shoulder = tc + QPointF(-2, -tr * 0.6);
-    const bool winged = s.stage > 1 || g.tail % 2 == 1;
+    const bool winged = g.bugWings && (s.stage > 1 || g.tail % 2 == 1);
     const double wl = 20 + 12 * t;
     const QPainterPath thorax = Circle(tc, tr);
     Body out{a, {}};

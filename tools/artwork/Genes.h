@@ -21,6 +21,7 @@ struct Genes {
     double coatHue = 0, coatLight = 0, coatSaturation = 1;
     QColor iris;
     bool faceLeft = false;
+    bool bugWings = false; // an insect's build takes wings only in a family of bugs or fliers
     std::uint64_t seed = 0;
 };
 
