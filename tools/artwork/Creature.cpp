@@ -30,6 +30,33 @@ void Paint(Ink& ink, const Portrait& p, const Genes& g, const Palette& pal, cons
     Face(ink, body.a, pal, s, p);
 }
 
+constexpr double kMargin = 5;
+constexpr double kLargest = 1.21; // pixels per design unit of the largest creatures
+
+// The extent of the drawing in design units.
+QRectF Extent(const Portrait& p, const Genes& g, const Palette& pal, const Stage& s) {
+    Ink measure(nullptr, 1.2);
+    Paint(measure, p, g, pal, s);
+    return measure.bounds();
+}
+
+// The largest scale at which an extent fits the box within the margin.
+double BoxScale(const QRectF& b) {
+    const double box = kPictureSize - 2 * kMargin;
+    return std::min(box / b.width(), box / b.height());
+}
+
+// Pixels per design unit. The stage decides the size; where the box caps the family's last stage,
+// the earlier stages shrink with it, so that each stays smaller than the next.
+double Scale(const Portrait& p, const Genes& g, const Palette& pal, const Stage& s, const QRectF& extent) {
+    Portrait last = p;
+    last.stage = std::max(p.stages, p.stage);
+    const Stage lastStage = StageOf(last);
+    const double lastSize = SizeOf(lastStage, p.stages);
+    const double lastScale = std::min(kLargest * lastSize, BoxScale(Extent(last, g, pal, lastStage)));
+    return std::min(SizeOf(s, p.stages) * lastScale / lastSize, BoxScale(extent));
+}
+
 } // namespace
 
 QImage DrawCreature(const Portrait& portrait) {
@@ -38,21 +65,16 @@ QImage DrawCreature(const Portrait& portrait) {
     const Stage stage = StageOf(portrait);
     const bool floating = genes.plan == Plan::Fish || genes.plan == Plan::Floater;
 
-    // Measure first, in design units, then fit: the stage decides the size, the box only caps it.
-    Ink measure(nullptr, 1.2);
-    Paint(measure, portrait, genes, pal, stage);
-    const QRectF b = measure.bounds();
-    const double margin = 5;
-    const double box = kPictureSize - 2 * margin;
-    double k = 1.21 * SizeOf(stage, portrait.stages);
-    k = std::min({k, box / b.width(), box / b.height()});
+    // Measure first, in design units, then fit.
+    const QRectF b = Extent(portrait, genes, pal, stage);
+    const double k = Scale(portrait, genes, pal, stage, b);
     // Ground line of the picture; a floating creature hovers over its shadow.
     const double groundPx = kPictureSize - 9.0;
     const double dx = kPictureSize / 2.0 - b.center().x() * k;
     double dy = groundPx - kGround * k;
     if (floating)
         dy = kPictureSize / 2.0 - 4 - b.center().y() * k;
-    dy = std::clamp(dy, margin - b.top() * k, kPictureSize - margin - b.bottom() * k);
+    dy = std::clamp(dy, kMargin - b.top() * k, kPictureSize - kMargin - b.bottom() * k);
 
     QImage img(kPictureSize, kPictureSize, QImage::Format_RGB32);
     img.fill(pal.background);
