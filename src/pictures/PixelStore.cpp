@@ -15,8 +15,10 @@ ChannelMask::ChannelMask(std::uint32_t mask) : mask_(mask) {
     if (bits >= 8) {
         repeat_ = 1;
         drop_ = bits - 8;
+        indexShift_ = shift_ + drop_;
         return;
     }
+    indexShift_ = shift_;
     std::uint32_t copies = 0;
     for (; copies * bits < 8; ++copies)
         repeat_ |= 1u << (copies * bits);
@@ -93,12 +95,24 @@ std::uint32_t PixelStore::rgb(int x, int y) const {
 
 template <int Bytes>
 void PixelStore::maskedToRgb32(const Region& r, std::uint32_t* out, std::size_t stride) const {
-    const ChannelMask red = r_, green = g_, blue = b_;
+    // Each channel's value in place, looked up by the at most 8 bits that decide it.
+    struct Channel {
+        std::uint32_t mask, shift;
+        std::array<std::uint32_t, 256> value;
+    };
+    auto channel = [](const ChannelMask& m, int place) {
+        Channel c{m.mask(), m.indexShift(), {}};
+        for (std::uint32_t i = 0; i < 256; ++i)
+            c.value[i] = m.expand(i << c.shift) << place;
+        return c;
+    };
+    const Channel red = channel(r_, 16), green = channel(g_, 8), blue = channel(b_, 0);
     for (int y = r.y; y < r.y + r.height; ++y, out += stride) {
         const std::uint8_t* p = row(y) + static_cast<std::size_t>(r.x) * Bytes;
         for (int x = 0; x < r.width; ++x) {
             const std::uint32_t v = Bytes == 2 ? word16(p + 2 * x) : word32(p + 4 * x);
-            out[x] = 0xFF000000u | (red.expand(v) << 16) | (green.expand(v) << 8) | blue.expand(v);
+            out[x] = 0xFF000000u | red.value[(v & red.mask) >> red.shift] |
+                     green.value[(v & green.mask) >> green.shift] | blue.value[(v & blue.mask) >> blue.shift];
         }
     }
 }

@@ -20,12 +20,15 @@ public:
     std::uint32_t expand(std::uint32_t pixel) const {
         return (((pixel & mask_) >> shift_) * repeat_) >> drop_;
     }
+    // The channel's bits that decide its 8-bit value, as an index below 256: (pixel & mask) >> indexShift.
+    std::uint32_t indexShift() const { return indexShift_; }
 
 private:
     std::uint32_t mask_ = 0;
     std::uint32_t shift_ = 0;
     std::uint32_t repeat_ = 0;
     std::uint32_t drop_ = 0;
+    std::uint32_t indexShift_ = 0;
 };
 
 struct BitMasks {

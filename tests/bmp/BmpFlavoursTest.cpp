@@ -270,6 +270,10 @@ TEST(BmpChannels, ExpandEachChannelTo8Bits) {
         const PixelStore s = bmp::Read(bmp::Write(
             1, 1, [&](int, int) { return c.pixel; }, {}, o));
         EXPECT_EQ(s.rgb(0, 0), c.expected << 16) << "mask 0x" << std::hex << c.mask << " pixel 0x" << c.pixel;
+        std::uint32_t drawn = 0;
+        s.regionToRgb32({0, 0, 1, 1}, &drawn, 1);
+        EXPECT_EQ(drawn, 0xFF000000u | c.expected << 16)
+            << "drawn, mask 0x" << std::hex << c.mask << " pixel 0x" << c.pixel;
     }
 }
 
