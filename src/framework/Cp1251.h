@@ -40,21 +40,25 @@ constexpr int fromUnicode(char32_t u) {
     return -1;
 }
 
-// Decodes one UTF-8 sequence at s[i], advancing i; returns -1 for malformed input.
+// Decodes one UTF-8 sequence at s[i], advancing i; returns -1 for malformed input, including over-long
+// forms (C0 89 would otherwise smuggle a tab into a text) and surrogates.
 constexpr long decodeUtf8(std::u8string_view s, std::size_t& i) {
     const unsigned char c = s[i++];
     if (c < 0x80)
         return c;
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+    const int extra = c >= 0xF8 ? -1 : c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
     if (extra < 0 || i + extra > s.size())
         return -1;
     long u = c & (0x3F >> extra);
-    for (; extra > 0; --extra) {
+    for (int k = 0; k < extra; ++k) {
         const unsigned char d = s[i++];
         if ((d & 0xC0) != 0x80)
             return -1;
         u = (u << 6) | (d & 0x3F);
     }
+    constexpr long kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (u < kSmallest[extra] || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF))
+        return -1;
     return u;
 }
 

@@ -67,7 +67,7 @@ TEST_F(SpeciesGenerator, EveryFaultOfTheDataStopsTheBuildWithItsPlace) {
         {"malformed UTF-8", kHeader + Row("001", "Vo\xD0lik"),
          "a.tsv:2: error: field 3 (English name): malformed UTF-8 at byte 3"},
         {"an over-long tab", kHeader + Row("001", "Vo\xC0\x89lik"),
-         "a.tsv:2: error: field 3 (English name): control"},
+         "a.tsv:2: error: field 3 (English name): malformed UTF-8 at byte 3"},
         {"a tab inside a text", kHeader + Row("001", "Vollik", "text\tЖивёт в норах\tу реки."),
          "a.tsv:2: error: 11 fields, the form \"text\" takes exactly 10"},
         {"a tab inside the last line", kHeader + Row("001", "Vollik", "lines\tа\tб\tв\tг"),
