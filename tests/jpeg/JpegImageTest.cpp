@@ -6,21 +6,17 @@
 
 #include "Exceptions.h"
 #include "jpeg/JpegFixtures.h"
+#include "jpeg/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <jerror.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 using namespace jpegfx;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A canvas over a buffer of its own, cleared to one colour.
 struct Surface {
@@ -83,19 +79,14 @@ TEST(JpegRegistry, FollowsTheFourBuiltInFormats) {
 // Files in a scratch directory, loaded by the picture container as the species window does.
 class JpegFiles : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vimarel-jpeg-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Put(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        const fs::path p = dir_ / name;
-        std::ofstream(p, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return p.string();
+    static std::string Put(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        ScratchFolder::Put(name, bytes);
+        return "Images\\" + name;
     }
     static TJPEGImage* Jpeg(TPicture& p) { return dynamic_cast<TJPEGImage*>(p.Graphic()); }
-    fs::path dir_;
+
+private:
+    ScratchFolder folder_{"jpeg-files"};
 };
 
 TEST_F(JpegFiles, EveryLetterCaseOfBothExtensionsLoadsTheHeaderOnly) {

@@ -4,18 +4,12 @@
 #include "JpegImage.h"
 
 #include "jpeg/JpegFixtures.h"
+#include "jpeg/ScratchFolder.h"
 #include "support/AppFixture.h"
-
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <unistd.h>
 
 using namespace jpegfx;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A window with a 121 x 121 picture box at the species window's place, over a uniform background,
 // in a scratch working directory with a folder Images.
@@ -24,11 +18,6 @@ protected:
     static constexpr int kLeft = 408, kTop = 32, kSize = 121;
 
     void SetUp() override {
-        home_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("vimarel-jpeg-box-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "Images");
-        fs::current_path(dir_);
         AppFixture::SetUp();
         form = std::make_unique<TForm>();
         form->SetClientSize(560, 200);
@@ -42,13 +31,6 @@ protected:
         image.reset();
         form.reset();
         AppFixture::TearDown();
-        fs::current_path(home_);
-        fs::remove_all(dir_);
-    }
-
-    static void put(const char* name, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(fs::path("Images") / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     // What the row's first assignment does; a failure is reported as the window's handler would.
     void load(const char* name) {
@@ -74,12 +56,12 @@ protected:
     std::unique_ptr<TImage> image;
 
 private:
-    fs::path home_, dir_;
+    ScratchFolder folder_{"jpeg-box"};
 };
 
 TEST_F(JpegPictureBox, ALoadedPictureIsDecodedAtThePaintAndShownPixelForPixel) {
     const auto bytes = Encode(Enc(121, 121, 3));
-    put("152.jpg", bytes);
+    ScratchFolder::Put("152.jpg", bytes);
     load("152.jpg");
     ASSERT_TRUE(reports.empty()) << reports.front();
     ASSERT_NE(shown(), nullptr);
@@ -96,7 +78,7 @@ TEST_F(JpegPictureBox, ALoadedPictureIsDecodedAtThePaintAndShownPixelForPixel) {
 
 TEST_F(JpegPictureBox, ALargerPictureShowsItsTopLeftCorner) {
     const auto bytes = Encode(Enc(200, 150, 3));
-    put("152.jpg", bytes);
+    ScratchFolder::Put("152.jpg", bytes);
     select("152.jpg");
     const Reference ref = Decode(bytes);
     EXPECT_EQ(boxPixel(120, 120), 0xFF000000u | RefRgb(ref, 120, 120));
@@ -107,7 +89,7 @@ TEST_F(JpegPictureBox, ALargerPictureShowsItsTopLeftCorner) {
 
 TEST_F(JpegPictureBox, AGreyPictureIsShownThroughItsGreyPalette) {
     const auto bytes = Encode(Enc(100, 90, 1));
-    put("200.jpg", bytes);
+    ScratchFolder::Put("200.jpg", bytes);
     select("200.jpg");
     EXPECT_FALSE(image->Opaque());
     const Reference ref = Decode(bytes, {JCS_GRAYSCALE, true, false});
@@ -119,7 +101,7 @@ TEST_F(JpegPictureBox, AGreyPictureIsShownThroughItsGreyPalette) {
 }
 
 TEST_F(JpegPictureBox, AnEmptyFileLoadsAndItsFirstPaintIsReportedOnceUntilTheNextLoad) {
-    put("152.jpg", {});
+    ScratchFolder::Put("152.jpg", {});
     load("152.jpg");
     ASSERT_TRUE(reports.empty()) << reports.front();
     EXPECT_EQ(image->Picture().Width(), 0);
@@ -134,8 +116,8 @@ TEST_F(JpegPictureBox, AnEmptyFileLoadsAndItsFirstPaintIsReportedOnceUntilTheNex
 }
 
 TEST_F(JpegPictureBox, ABitmapUnderJpgIsRefusedAtLoadAndThePreviousPictureStays) {
-    put("152.jpg", Encode(Enc(60, 50, 3)));
-    put("153.jpg", {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0});
+    ScratchFolder::Put("152.jpg", Encode(Enc(60, 50, 3)));
+    ScratchFolder::Put("153.jpg", {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0});
     select("152.jpg");
     TGraphic* before = image->Picture().Graphic();
     select("153.jpg");
@@ -146,7 +128,8 @@ TEST_F(JpegPictureBox, ABitmapUnderJpgIsRefusedAtLoadAndThePreviousPictureStays)
 
 TEST_F(JpegPictureBox, ATruncatedFileShowsWhatWasRecoveredWithoutAMessage) {
     const auto whole = Encode(Enc(121, 121, 3));
-    put("152.jpg", std::vector<std::uint8_t>(whole.begin(),
+    ScratchFolder::Put(
+        "152.jpg", std::vector<std::uint8_t>(whole.begin(),
                                              whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)));
     select("152.jpg");
     const Reference full = Decode(whole);
