@@ -97,6 +97,7 @@ int drawHugePictureInABox() {
 }
 
 TEST(BitmapDraw, HugePictureCostsOnlyWhatItsBoxShows) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // other tests of this binary may have started threads
     EXPECT_EXIT(std::_Exit(drawHugePictureInABox()), ::testing::ExitedWithCode(0), "");
 }
 
