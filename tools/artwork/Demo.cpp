@@ -74,19 +74,17 @@ std::vector<SpeciesTraits> DemoSpecies() {
     const std::vector<std::string_view> types = KnownTypeTexts();
     std::size_t nextType = 0;
     int size = 3;
+    auto taken = [&out](int n) {
+        return std::any_of(out.begin(), out.end(), [n](const SpeciesTraits& s) { return s.number == n; });
+    };
     for (int n = 1; n <= 251;) {
-        const bool taken =
-            std::any_of(out.begin(), out.end(), [n](const SpeciesTraits& s) { return s.number == n; });
-        if (taken) {
+        if (taken(n)) {
             ++n;
             continue;
         }
         const std::string type(types[nextType++ % types.size()]);
-        for (int stage = 1, family = n; stage <= size && n <= 251; ++stage, ++n) {
-            if (std::any_of(out.begin(), out.end(), [n](const SpeciesTraits& s) { return s.number == n; }))
-                break;
+        for (int stage = 1, family = n; stage <= size && n <= 251 && !taken(n); ++stage, ++n)
             out.push_back({n, type, family, stage});
-        }
         size = size == 1 ? 3 : size - 1;
     }
     std::sort(out.begin(), out.end(),
