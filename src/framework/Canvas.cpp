@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 
 TCanvas::TCanvas(TPixelBuffer buffer, TPoint origin, TRect clip, std::function<void(const TRect&)> changed)
     : buffer_(buffer), changed_(std::move(changed)) {
@@ -94,15 +95,33 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
 }
 
 void TCanvas::Draw(int x, int y, const TRgbImage& image) {
-    // Only the part inside the clip is copied, row by row: a large picture in a small box costs no more
-    // than the box.
-    const int ox = x + origin_.X, oy = y + origin_.Y;
-    const int left = std::max(ox, clip_.Left), right = std::min(ox + image.Width, clip_.Right);
-    const int top = std::max(oy, clip_.Top), bottom = std::min(oy + image.Height, clip_.Bottom);
-    for (int by = top; left < right && by < bottom; ++by)
-        std::copy_n(image.Pixels.data() + static_cast<std::size_t>(by - oy) * image.Width + (left - ox),
-                    right - left, buffer_.Bits + static_cast<std::size_t>(by) * buffer_.Stride + left);
-    notify({x, y, x + image.Width, y + image.Height});
+    DrawBlock(x, y, image.Width, image.Height,
+              [&image](int sx, int sy, int w, int h, Rgb32* target, std::size_t stride) {
+                  for (int j = 0; j < h; ++j, target += stride)
+                      std::copy_n(image.Pixels.data() + static_cast<std::size_t>(sy + j) * image.Width + sx,
+                                  w, target);
+              });
+}
+
+void TCanvas::DrawBlock(
+    int x, int y, int width, int height,
+    const std::function<void(int sx, int sy, int w, int h, Rgb32* target, std::size_t stride)>& fill) {
+    // Only the part inside the clip is transferred: a large picture in a small box costs no more than
+    // the box. The sums are taken in 64 bits, since a broken picture may declare a huge size.
+    const long long ox = static_cast<long long>(x) + origin_.X, oy = static_cast<long long>(y) + origin_.Y;
+    const long long left = std::max<long long>(ox, clip_.Left),
+                    right = std::min<long long>(ox + width, clip_.Right);
+    const long long top = std::max<long long>(oy, clip_.Top),
+                    bottom = std::min<long long>(oy + height, clip_.Bottom);
+    if (left < right && top < bottom)
+        fill(static_cast<int>(left - ox), static_cast<int>(top - oy), static_cast<int>(right - left),
+             static_cast<int>(bottom - top),
+             buffer_.Bits + static_cast<std::size_t>(top) * buffer_.Stride + static_cast<std::size_t>(left),
+             static_cast<std::size_t>(buffer_.Stride));
+    const auto end = [](int from, int size) {
+        return static_cast<int>(std::min<long long>(static_cast<long long>(from) + size, INT_MAX));
+    };
+    notify({x, y, end(x, width), end(y, height)});
 }
 
 void TCanvas::DrawTransparent(int x, int y, const TRgbImage& image, Rgb32 transparent) {

@@ -67,6 +67,12 @@ public:
     // Every point of the segments except the very last one.
     void Polyline(std::span<const TPoint> points);
     void Draw(int x, int y, const TRgbImage& image);
+    // A block transfer of a width x height picture to (x, y): fill(sx, sy, w, h, target, stride) writes
+    // the visible part, the picture's pixels from (sx, sy) on, straight into the surface, row after row
+    // stride pixels apart. Nothing outside the clip is asked for.
+    void DrawBlock(
+        int x, int y, int width, int height,
+        const std::function<void(int sx, int sy, int w, int h, Rgb32* target, std::size_t stride)>& fill);
     // Pixels of the transparent colour leave the destination unchanged.
     void DrawTransparent(int x, int y, const TRgbImage& image, Rgb32 transparent);
     int TextHeight(const AnsiString& text) const;

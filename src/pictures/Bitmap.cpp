@@ -40,28 +40,13 @@ const TRgbImage& TBitmap::Rgb() const {
 }
 
 void TBitmap::Draw(TCanvas& canvas, const TRect& rect) {
-    // Only the part the canvas can show is converted. A picture far larger than its box (a small broken
-    // file may declare one within the reader's limit) would otherwise need up to 32 bytes of RGB for each
-    // byte of its own, gigabytes for a 1-bit picture.
-    const TRect clip = canvas.ClipRect();
-    const auto edge = [](int origin, int size, int limit) {
-        return static_cast<int>(std::clamp<long long>(static_cast<long long>(limit) - origin, 0, size));
-    };
-    const int x0 = edge(rect.Left, Width(), clip.Left), x1 = edge(rect.Left, Width(), clip.Right);
-    const int y0 = edge(rect.Top, Height(), clip.Top), y1 = edge(rect.Top, Height(), clip.Bottom);
-    if (x0 >= x1 || y0 >= y1)
-        return;
-    if (x1 - x0 == Width() && y1 - y0 == Height()) {
-        canvas.Draw(rect.Left, rect.Top, Rgb());
-        return;
-    }
-    TRgbImage part;
-    part.Width = x1 - x0;
-    part.Height = y1 - y0;
-    part.Pixels.resize(static_cast<std::size_t>(part.Width) * part.Height);
-    pixels_.regionToRgb32({x0, y0, part.Width, part.Height}, part.Pixels.data(),
-                          static_cast<std::size_t>(part.Width));
-    canvas.Draw(rect.Left + x0, rect.Top + y0, part);
+    // Only the part the canvas can show is converted, straight into the surface. A picture far larger
+    // than its box (a small broken file may declare one within the reader's limit) would otherwise need
+    // up to 32 bytes of RGB for each byte of its own, gigabytes for a 1-bit picture.
+    canvas.DrawBlock(rect.Left, rect.Top, Width(), Height(),
+                     [this](int sx, int sy, int w, int h, Rgb32* target, std::size_t stride) {
+                         pixels_.regionToRgb32({sx, sy, w, h}, target, stride);
+                     });
 }
 
 Rgb32 TBitmap::TransparentColor() const {

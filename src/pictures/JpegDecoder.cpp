@@ -173,7 +173,9 @@ int StoreBitsFor(j_decompress_ptr c) {
 // its own allocation failure: no exception may pass through the guarded function.
 bool PrepareStore(j_decompress_ptr c, int bits, PixelStore* out) noexcept {
     try {
-        *out = PixelStore(static_cast<int>(c->output_width), static_cast<int>(c->output_height), bits);
+        // Every row is written by the decoder or cleared once it stops (ClearRowsFrom).
+        *out = PixelStore(static_cast<int>(c->output_width), static_cast<int>(c->output_height), bits,
+                          PixelStore::Unfilled{});
         if (c->quantize_colors) {
             auto& table = out->colorTable();
             table.resize(static_cast<std::size_t>(c->actual_number_of_colors));
@@ -211,6 +213,12 @@ void CmykToBgr(const JSAMPLE* in, std::uint8_t* out, int width, bool inverted) {
     }
 }
 
+// Rows the decoder never reached show as zero bytes, as in a freshly cleared bitmap.
+void ClearRowsFrom(PixelStore* out, int first) noexcept {
+    for (int y = std::max(first, 0); y < out->height(); ++y)
+        std::fill_n(out->row(y), out->stride(), std::uint8_t{0});
+}
+
 // Called inside the guard. Rows go straight into the store, several per call; four-component rows pass
 // through a one-row buffer owned by the decompressor.
 void ReadRows(Session* s, PixelStore* out) {
@@ -241,6 +249,7 @@ bool GuardedDecode(Session* s, const std::uint8_t* data, std::size_t size, const
                    PixelStore* out) {
     j_decompress_ptr const c = &s->cinfo;
     if (setjmp(s->err.jump)) {
+        ClearRowsFrom(out, static_cast<int>(c->output_scanline));
         jpeg_destroy_decompress(c);
         return false;
     }
@@ -254,6 +263,7 @@ bool GuardedDecode(Session* s, const std::uint8_t* data, std::size_t size, const
     if (!PrepareStore(c, StoreBitsFor(c), out))
         ERREXIT1(c, JERR_OUT_OF_MEMORY, 0);
     ReadRows(s, out);
+    ClearRowsFrom(out, static_cast<int>(c->output_scanline));
     jpeg_finish_decompress(c);
     jpeg_destroy_decompress(c);
     return true;

@@ -5,6 +5,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 ChannelMask::ChannelMask(std::uint32_t mask) : mask_(mask) {
     if (mask == 0)
         return;
@@ -26,6 +30,11 @@ ChannelMask::ChannelMask(std::uint32_t mask) : mask_(mask) {
 }
 
 PixelStore::PixelStore(int width, int height, int bitsPerPixel)
+    : PixelStore(width, height, bitsPerPixel, Unfilled{}) {
+    std::fill(bits_.begin(), bits_.end(), std::uint8_t{0});
+}
+
+PixelStore::PixelStore(int width, int height, int bitsPerPixel, Unfilled)
     : width_(width), height_(height), bpp_(bitsPerPixel), stride_(strideFor(width, bitsPerPixel)),
       bits_(stride_ * static_cast<std::size_t>(height)) {
     if (bpp_ == 16)
@@ -117,6 +126,36 @@ void PixelStore::maskedToRgb32(const Region& r, std::uint32_t* out, std::size_t 
     }
 }
 
+namespace {
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Four 24-bit pixels a shuffle; each 16-byte load reads 4 bytes past the 12 it uses, so it stops while
+// 6 pixels remain. Returns how many pixels it converted.
+__attribute__((target("ssse3"))) std::size_t bgrToRgb32Ssse3(const std::uint8_t* p, std::size_t w,
+                                                             std::uint32_t* out) {
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    std::size_t i = 0;
+    for (; i + 6 <= w; i += 4, p += 12) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_or_si128(_mm_shuffle_epi8(v, spread), opaque));
+    }
+    return i;
+}
+
+std::size_t bgrToRgb32Fast(const std::uint8_t* p, std::size_t w, std::uint32_t* out) {
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    return ssse3 ? bgrToRgb32Ssse3(p, w, out) : 0;
+}
+#else
+std::size_t bgrToRgb32Fast(const std::uint8_t*, std::size_t, std::uint32_t*) {
+    return 0;
+}
+#endif
+
+} // namespace
+
 void PixelStore::regionToRgb32(const Region& r, std::uint32_t* out, std::size_t stride) const {
     const std::size_t w = static_cast<std::size_t>(r.width);
     switch (bpp_) {
@@ -191,11 +230,15 @@ void PixelStore::regionToRgb32(const Region& r, std::uint32_t* out, std::size_t 
         }
         const std::size_t step = static_cast<std::size_t>(bpp_ / 8);
         // 24-bit rows four pixels at a time, from three little-endian 32-bit loads: twice as fast as
-        // byte by byte, which drawing a decoded photograph feels.
+        // byte by byte, which drawing a decoded photograph feels; with SSSE3 one shuffle does the four.
         const bool packed = step == 3 && std::endian::native == std::endian::little;
         for (int y = r.y; y < r.y + r.height; ++y, out += stride) {
             const std::uint8_t* p = row(y) + static_cast<std::size_t>(r.x) * step;
             std::size_t i = 0;
+            if (packed) {
+                i = bgrToRgb32Fast(p, w, out);
+                p += i * 3;
+            }
             for (; packed && i + 4 <= w; i += 4, p += 12) {
                 std::uint32_t a, b, c;
                 std::memcpy(&a, p, 4);

@@ -4,6 +4,9 @@
 // write straight into row(y).
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 // A colour mask of 16- and 32-bit pixels, prepared for expanding its channel to 8 bits.
@@ -37,11 +40,24 @@ struct BitMasks {
     static BitMasks rgb888() { return {0x00FF0000, 0x0000FF00, 0x000000FF}; }
 };
 
+// Leaves new elements uninitialised, for a store whose rows a decoder is about to write anyway.
+template <class T> struct DefaultInitAllocator : std::allocator<T> {
+    template <class U> struct rebind { using other = DefaultInitAllocator<U>; };
+    using std::allocator<T>::allocator;
+    template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 class PixelStore {
 public:
     PixelStore() = default;
     // Zero-filled rows; 16 bits default to 5-5-5 and 32 bits to 8-8-8 masks.
     PixelStore(int width, int height, int bitsPerPixel);
+    // The same with rows left unwritten: the caller writes every row, or clears what it could not.
+    struct Unfilled {};
+    PixelStore(int width, int height, int bitsPerPixel, Unfilled);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -85,7 +101,7 @@ private:
     int height_ = 0;
     int bpp_ = 0;
     std::size_t stride_ = 0;
-    std::vector<std::uint8_t> bits_;
+    std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>> bits_;
     std::vector<std::uint32_t> colorTable_;
     BitMasks masks_;
     ChannelMask r_, g_, b_;
