@@ -10,6 +10,12 @@ start_virtual_display() {
     Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
     vd_xvfb=$!
     export DISPLAY=":$n"
+    # Qt wants a private runtime folder; a bare root shell has none.
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        XDG_RUNTIME_DIR=$(mktemp -d)
+        export XDG_RUNTIME_DIR
+        vd_runtime=$XDG_RUNTIME_DIR
+    fi
     for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
     openbox >/dev/null 2>&1 &
     vd_wm=$!
@@ -17,4 +23,5 @@ start_virtual_display() {
 }
 stop_virtual_display() {
     kill ${vd_wm:-} ${vd_xvfb:-} 2>/dev/null || true
+    [ -z "${vd_runtime:-}" ] || rm -rf "$vd_runtime"
 }
