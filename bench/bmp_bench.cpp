@@ -4,12 +4,13 @@
 // At the end the ratios ours / Qt are printed (at most 1.0 is the goal).
 #include "BmpReader.h"
 #include "BmpWriter.h"
+#include "RatioReporter.h"
 
 #include <QImage>
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -101,18 +102,6 @@ void QtReader(benchmark::State& state, std::vector<std::uint8_t> file) {
     }
 }
 
-// Remembers each run's time so that main can print the ratios after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -128,12 +117,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n%-24s %12s %12s\n", "flavour", "ours/Qt", "oursRgb/Qt");
     for (const Flavour& f : all) {
-        const auto qt = reporter.times.find(std::string("Qt/") + f.name);
-        const auto ours = reporter.times.find(std::string("Ours/") + f.name);
-        const auto rgb = reporter.times.find(std::string("OursRgb/") + f.name);
-        if (qt == reporter.times.end() || ours == reporter.times.end() || rgb == reporter.times.end())
-            continue;
-        std::printf("%-24s %12.3f %12.3f\n", f.name, ours->second / qt->second, rgb->second / qt->second);
+        const double qt = reporter.Time(std::string("Qt/") + f.name);
+        const double ours = reporter.Time(std::string("Ours/") + f.name);
+        const double rgb = reporter.Time(std::string("OursRgb/") + f.name);
+        if (qt > 0 && ours > 0 && rgb > 0)
+            std::printf("%-24s %12.3f %12.3f\n", f.name, ours / qt, rgb / qt);
     }
     benchmark::Shutdown();
     return 0;
