@@ -14,9 +14,7 @@ namespace pictures {
 namespace fs = std::filesystem;
 
 fs::path SourceDir() {
-    if (const char* root = std::getenv("VIM_SOURCE_DIR"); root && *root)
-        return root;
-    return fs::path(__FILE__).parent_path().parent_path().parent_path();
+    return VIM_SOURCE_ROOT;
 }
 
 std::string FileName(int number) {

@@ -16,7 +16,7 @@ inline constexpr int kSize = 121;
 inline constexpr int kLastBitmap = 151;
 inline constexpr int kLastSpecies = 251;
 
-// The repository root: VIM_SOURCE_DIR when the test runner sets it, else the root this file lies in.
+// The repository root, where Images lies.
 std::filesystem::path SourceDir();
 // "001.bmp" to "151.bmp", "152.jpg" to "251.jpg".
 std::string FileName(int number);

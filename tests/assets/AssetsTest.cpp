@@ -14,11 +14,9 @@
 
 namespace {
 
-// The repository root: VIM_SOURCE_DIR when the test runner sets it, else the root this file lies in.
+// The repository root, where assets lies.
 std::filesystem::path SourceDir() {
-    if (const char* root = std::getenv("VIM_SOURCE_DIR"); root && *root)
-        return root;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    return VIM_SOURCE_ROOT;
 }
 
 std::vector<std::uint8_t> Committed(const std::string& name) {
