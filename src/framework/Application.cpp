@@ -89,10 +89,6 @@ void TApplication::DispatchInPaint(const std::function<void()>& code) noexcept {
     }
 }
 
-void TApplication::ShowException(const AnsiString& message) {
-    report(message);
-}
-
 void TApplication::report(const AnsiString& message) {
     const AnsiString text = ReportText(message);
     if (sink_) {

@@ -46,7 +46,6 @@ public:
     // icon and a single OK. Tests put a recorder here.
     using ReportSink = std::function<void(const AnsiString& caption, const AnsiString& text)>;
     void SetReportSink(ReportSink sink) { sink_ = std::move(sink); }
-    void ShowException(const AnsiString& message);
 
     // The windowless control under the cursor and the one holding the mouse capture, application-wide.
     TGraphicControl* HotControl() const { return hot_; }

@@ -81,13 +81,6 @@ FormWindow::FormWindow(TForm* form)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-QMargins FormWindow::FrameMargins() {
-    return g_margins;
-}
-bool FormWindow::FrameMarginsKnown() {
-    return g_marginsKnown;
-}
-
 void FormWindow::Resize(int width, int height) {
     buffer_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     buffer_.fill(Qt::black);

@@ -14,10 +14,6 @@ public:
     void Invalidate(const QRect& r);
     void Flush(const QRect& r) { update(r); }
 
-    // The frame the window manager puts around every window, learned once from the first mapped window.
-    static QMargins FrameMargins();
-    static bool FrameMarginsKnown();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -59,11 +59,3 @@ void TRichEdit::AddLine(const AnsiString& text) {
     cursor.insertText(ToQString(text));
     cursor.insertBlock();
 }
-
-AnsiString TRichEdit::SelText() const {
-    return FromQString(box(this)->textCursor().selectedText());
-}
-
-void TRichEdit::SetScrollBars(bool vertical) {
-    box(this)->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-}

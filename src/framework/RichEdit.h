@@ -13,7 +13,4 @@ public:
     void Clear();
     // Appends text as a paragraph of its own, followed by a line break.
     void AddLine(const AnsiString& text);
-    // The selected text, for the clipboard.
-    AnsiString SelText() const;
-    void SetScrollBars(bool vertical);
 };
