@@ -31,9 +31,13 @@ TRgbImage iconImage() {
 
 } // namespace
 
-void SetWindowIcon(TForm& form) {
+const TRgbImage& ProgramIcon() {
     static const TRgbImage icon = iconImage();
-    form.SetIcon(icon);
+    return icon;
+}
+
+void SetWindowIcon(TForm& form) {
+    form.SetIcon(ProgramIcon());
 }
 
 const TBitmap& SharedButtonPicture(ButtonPicture picture) {

@@ -10,6 +10,8 @@
 // Client area 536 x 370, black, the initial position before the first showing, and the window font.
 void SetUpWindow(TForm& form, const AnsiString& name, const AnsiString& caption, int left, int top,
                  const TFont& font);
+// The program's single icon, decoded once; the application shows it on windows without their own.
+const TRgbImage& ProgramIcon();
 // The program's icon as the window's own.
 void SetWindowIcon(TForm& form);
 

@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "Form.h"
 #include "GraphicControl.h"
+#include "QtIcon.h"
 #include "QtText.h"
 
 #include <QApplication>
@@ -49,6 +50,10 @@ void TApplication::SetTitle(const AnsiString& title) {
     // The desktop's name for the program (and the X11 window class); the display name stays unset, as
     // Qt would append it to every window caption.
     QApplication::setApplicationName(ToQString(title));
+}
+
+void TApplication::SetIcon(const TRgbImage& icon) {
+    QApplication::setWindowIcon(ToQIcon(icon));
 }
 
 void TApplication::adopt(std::unique_ptr<TForm> form) {

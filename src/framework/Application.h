@@ -2,6 +2,7 @@
 // The application object: title, the forms it owns (the first created is the main form), the message
 // loop and its termination request, and the one dispatcher through which every call from the framework
 // into program code goes, so that an escaped exception is reported and the loop goes on.
+#include "Canvas.h"
 #include "Cp1251.h"
 
 #include <functional>
@@ -24,6 +25,8 @@ public:
 
     const AnsiString& Title() const { return title_; }
     void SetTitle(const AnsiString& title);
+    // The program's icon, shown by every window that has none of its own.
+    void SetIcon(const TRgbImage& icon);
 
     template <class F> void CreateForm(F*& reference) {
         auto form = std::make_unique<F>();

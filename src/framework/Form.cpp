@@ -3,16 +3,15 @@
 #include "Application.h"
 #include "FormWindow.h"
 #include "GraphicControl.h"
+#include "QtIcon.h"
 #include "QtText.h"
 #include "WinControl.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -207,9 +206,7 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 void TForm::SetIcon(const TRgbImage& icon) {
-    QImage img(reinterpret_cast<const uchar*>(icon.Pixels.data()), icon.Width, icon.Height, icon.Width * 4,
-               QImage::Format_RGB32);
-    window_->setWindowIcon(QIcon(QPixmap::fromImage(img.copy())));
+    window_->setWindowIcon(ToQIcon(icon));
 }
 
 int TForm::Width() const {

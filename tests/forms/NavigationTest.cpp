@@ -1,5 +1,6 @@
 #include "support/Program.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -151,6 +152,12 @@ TEST_F(NavigationTest, StartUpShowsOnlyTheSpeciesWindowCentredWithItsCaptions) {
         EXPECT_EQ(form(i)->ClientHeight(), 370);
         EXPECT_FALSE(form(i)->Visible());
     }
+    // The move list and TM/HM windows carry the icon as their own; the other two show the program's.
+    const QImage icon = QApplication::windowIcon().pixmap(32, 32).toImage();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixel(16, 16) | 0xFF000000u, ProgramIcon().At(16, 16) | 0xFF000000u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(form(i)->Window()->windowIcon().pixmap(32, 32).toImage().pixel(16, 16), icon.pixel(16, 16));
     EXPECT_EQ(Form4->Left(), 190);
     EXPECT_EQ(Form4->Top(), 134);
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });

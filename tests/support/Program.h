@@ -12,6 +12,7 @@ class ProgramFixture : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
+        app->SetIcon(ProgramIcon());
         app->CreateForm(Form4);
         app->CreateForm(Form1);
         app->CreateForm(Form2);
