@@ -135,6 +135,34 @@ TEST_F(WindowedControls, RichEditReplacesClearsAndAppendsLinesAsParagraphs) {
     EXPECT_FALSE(edit->verticalScrollBar()->isVisible());
 }
 
+// The check asks the control itself: while the form is hidden Qt calls every child invisible.
+TEST_F(WindowedControls, OnlyAVisibleEnabledControlBecomesActiveEvenOnAHiddenForm) {
+    const auto refused = [this](TWinControl* c) {
+        try {
+            form->SetActiveControl(c);
+        } catch (const EInvalidOperation& e) {
+            EXPECT_EQ(e.Message(), "Cannot focus a disabled or invisible window");
+            return true;
+        }
+        return false;
+    };
+    form->SetActiveControl(other.get());
+    list->Hide();
+    EXPECT_TRUE(refused(list.get()));
+    EXPECT_EQ(form->ActiveControl(), other.get()) << "a refusal changes nothing";
+    list->Show();
+    list->SetEnabled(false);
+    EXPECT_FALSE(list->Widget()->isEnabled());
+    EXPECT_TRUE(refused(list.get()));
+    list->SetEnabled(true);
+    form->Hide();
+    processEvents();
+    EXPECT_FALSE(refused(list.get()));
+    EXPECT_EQ(form->ActiveControl(), list.get());
+    // The focus the window hands on once it is active again.
+    EXPECT_EQ(form->Window()->focusWidget(), list->Widget());
+}
+
 // Qt reads a no-break space back as a blank; the box must still tell the two texts apart.
 TEST_F(WindowedControls, RichEditComparesWithTheTextItWasGivenByteForByte) {
     TRichEdit box(form.get());
