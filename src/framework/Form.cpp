@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Exceptions.h"
 #include "FormWindow.h"
 #include "GraphicControl.h"
 #include "QtIcon.h"
@@ -295,6 +296,8 @@ void TForm::Close() {
 }
 
 void TForm::SetActiveControl(TWinControl* control) {
+    if (control && (!control->Visible() || !control->Enabled()))
+        throw EInvalidOperation("Cannot focus a disabled or invisible window");
     activeControl_ = control;
     if (control)
         control->SetFocus();
