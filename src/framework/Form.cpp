@@ -45,8 +45,9 @@ QRect toQRect(const TRect& r) {
     return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
-// Positions we asked the window manager for and whose notices have not come back yet; a notice that
-// matches none of them is the user moving the window.
+// Positions we asked the window manager for and whose notices have not come back yet. A notice is ours
+// while any of them is pending (the manager may report positions in between); only a notice that comes
+// when none is pending is the user moving the window.
 struct PendingMoves {
     std::deque<std::pair<QPoint, qint64>> moves;
     void add(QPoint p) { moves.emplace_back(p, QDateTime::currentMSecsSinceEpoch()); }
