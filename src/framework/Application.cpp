@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
+#include <new>
 
 TApplication* Application = nullptr;
 
@@ -19,6 +20,8 @@ namespace {
 AnsiString messageOf(const std::exception& e) {
     if (auto* ours = dynamic_cast<const Exception*>(&e))
         return ours->Message();
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return EOutOfMemory().Message();
     return e.what();
 }
 
