@@ -1,18 +1,21 @@
-// Loading a JPEG from memory and drawing it for the first time (header parse, the full decode into the
-// graphic's bitmap, the picture box's drawing) against libjpeg decoding the same bytes straight into a
-// buffer with the same parameters, in the same run: a noisy picture of the picture box's 121 x 121 and
-// a 2000 x 1500 one, both 4:2:0 baseline at quality 90, and the species picture Images/152.jpg when the
-// benchmark runs in the repository's root. The ratios ours / libjpeg are printed at the end (at most
-// 1.1 is the goal).
+// A JPEG's load plus its first drawing (header parse, the full decode into the graphic's bitmap, the
+// picture box's drawing of its 121 x 121) against libjpeg alone decoding the same bytes straight into a
+// buffer with the same parameters, both from the same bytes in memory, in the same run: every shipped
+// species picture Images/152.jpg to Images/251.jpg (when the benchmark runs in the repository's root),
+// a noisy 121 x 121 picture and a noisy 4000 x 4000 one, both 4:2:0 baseline at quality 90. Printed at
+// the end: ours / libjpeg of the medians for each, and the median and worst over the shipped pictures.
+// Goal: at most 1.1 everywhere.
 #include "Exceptions.h"
 #include "JpegImage.h"
+#include "LibjpegAlone.h"
+#include "PairedRuns.h"
 #include "RatioReporter.h"
 
 #include "../tests/jpeg/JpegFixtures.h"
 
 #include <benchmark/benchmark.h>
 
-#include <csetjmp>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,12 +23,10 @@
 namespace {
 
 struct Picture {
-    const char* name;
-    int width;
-    int height;
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+    bool shipped = false;
 };
-
-const Picture kPictures[] = {{"121x121", 121, 121}, {"2000x1500", 2000, 1500}};
 
 void Ours(benchmark::State& state, const std::vector<std::uint8_t>& file) {
     // The picture box's 121 x 121 area: drawing is clipped to it.
@@ -39,82 +40,69 @@ void Ours(benchmark::State& state, const std::vector<std::uint8_t>& file) {
     }
 }
 
-struct Direct {
-    jpeg_decompress_struct cinfo;
-    jpegfx::detail::Err err;
-    JSAMPROW rows[16];
-};
-
-// libjpeg on its own: blue-green-red rows, 16 per call, into a new buffer of the picture's size, as
-// every load of the graphic makes a new bitmap.
-bool DecodeDirect(Direct* d, const std::vector<std::uint8_t>* file, std::vector<std::uint8_t>* out) {
-    if (setjmp(d->err.jump)) {
-        jpeg_destroy_decompress(&d->cinfo);
-        return false;
-    }
-    jpeg_create_decompress(&d->cinfo);
-    jpeg_mem_src(&d->cinfo, file->data(), static_cast<unsigned long>(file->size()));
-    jpeg_read_header(&d->cinfo, TRUE);
-    d->cinfo.out_color_space = JCS_EXT_BGR;
-    d->cinfo.do_block_smoothing = TRUE;
-    d->cinfo.dct_method = JDCT_ISLOW;
-    d->cinfo.do_fancy_upsampling = TRUE;
-    jpeg_start_decompress(&d->cinfo);
-    const std::size_t stride = static_cast<std::size_t>(d->cinfo.output_width) * 3;
-    out->resize(stride * d->cinfo.output_height);
-    while (d->cinfo.output_scanline < d->cinfo.output_height) {
-        const JDIMENSION y = d->cinfo.output_scanline;
-        const JDIMENSION n = std::min<JDIMENSION>(16, d->cinfo.output_height - y);
-        for (JDIMENSION i = 0; i < n; ++i)
-            d->rows[i] = out->data() + (y + i) * stride;
-        jpeg_read_scanlines(&d->cinfo, d->rows, n);
-    }
-    jpeg_finish_decompress(&d->cinfo);
-    jpeg_destroy_decompress(&d->cinfo);
-    return true;
-}
-
 void Libjpeg(benchmark::State& state, const std::vector<std::uint8_t>& file) {
     for (auto _ : state) {
         std::vector<std::uint8_t> out;
-        Direct d{};
-        d.cinfo.err = jpeg_std_error(&d.err.pub);
-        jpegfx::detail::Hook(&d.err);
-        if (!DecodeDirect(&d, &file, &out))
+        if (!benchjpeg::Decode(file, out))
             state.SkipWithError("libjpeg refused the file");
         benchmark::DoNotOptimize(out.data());
     }
 }
 
+std::vector<Picture> pictures() {
+    std::vector<Picture> out;
+    out.push_back({"noise_121x121", jpegfx::Encode(jpegfx::Enc(121, 121, 3))});
+    out.push_back({"noise_4000x4000", jpegfx::Encode(jpegfx::Enc(4000, 4000, 3))});
+    for (int n = 152; n <= 251; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Images\\%03d.jpg", n);
+        try {
+            out.push_back({name + 7, ReadWholeFile(name), true});
+        } catch (const EFOpenError&) {
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::vector<std::uint8_t>> files;
-    std::vector<std::string> names;
-    for (const Picture& p : kPictures) {
-        files.push_back(jpegfx::Encode(jpegfx::Enc(p.width, p.height, 3)));
-        names.push_back(p.name);
+    const std::vector<Picture> all = pictures();
+    for (const Picture& p : all) {
+        const bool large = p.bytes.size() > (1u << 20);
+        auto* ours = benchmark::RegisterBenchmark(("Ours/" + p.name).c_str(), Ours, p.bytes);
+        auto* lib = benchmark::RegisterBenchmark(("Libjpeg/" + p.name).c_str(), Libjpeg, p.bytes);
+        for (auto* b : {ours, lib}) {
+            b->Unit(large ? benchmark::kMillisecond : benchmark::kMicrosecond);
+            // A hundred small pictures: a shorter run each keeps the whole within a few minutes.
+            if (p.shipped)
+                b->MinTime(0.05);
+        }
     }
-    try {
-        files.push_back(ReadWholeFile("Images\\152.jpg"));
-        names.push_back("species152");
-    } catch (const EFOpenError&) {
-    }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string& name = names[i];
-        benchmark::RegisterBenchmark(("Ours/" + name).c_str(), Ours, files[i])->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("Libjpeg/" + name).c_str(), Libjpeg, files[i])
-            ->Unit(benchmark::kMicrosecond);
-    }
-    benchmark::Initialize(&argc, argv);
+    InitializePairedRuns(argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%-12s %14s\n", "picture", "ours/libjpeg");
-    for (const std::string& name : names) {
-        const double ours = reporter.Time("Ours/" + name);
-        const double lib = reporter.Time("Libjpeg/" + name);
-        if (ours > 0 && lib > 0)
-            std::printf("%-12s %14.3f\n", name.c_str(), ours / lib);
+    std::printf("\n%-16s %14s\n", "picture", "ours/libjpeg");
+    std::vector<double> shipped;
+    std::string worst;
+    for (const Picture& p : all) {
+        const double ours = reporter.Time("Ours/" + p.name);
+        const double lib = reporter.Time("Libjpeg/" + p.name);
+        if (ours <= 0 || lib <= 0)
+            continue;
+        std::printf("%-16s %14.3f\n", p.name.c_str(), ours / lib);
+        if (p.shipped) {
+            if (shipped.empty() || ours / lib > *std::max_element(shipped.begin(), shipped.end()))
+                worst = p.name;
+            shipped.push_back(ours / lib);
+        }
+    }
+    if (!shipped.empty()) {
+        std::sort(shipped.begin(), shipped.end());
+        const std::size_t n = shipped.size();
+        const double median = n % 2 ? shipped[n / 2] : (shipped[n / 2 - 1] + shipped[n / 2]) / 2;
+        std::printf("\nshipped pictures: %zu, median %.3f, worst %.3f (%s)\n", n, median, shipped.back(),
+                    worst.c_str());
     }
     benchmark::Shutdown();
     return 0;

@@ -1,0 +1,60 @@
+#pragma once
+// libjpeg on its own, the reference for our JPEG graphic: blue-green-red rows, 16 per call, into a new
+// buffer of the picture's size (as every load of the graphic makes a new bitmap), with the graphic's
+// decoding parameters.
+#include "../tests/jpeg/JpegFixtures.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdint>
+#include <vector>
+
+namespace benchjpeg {
+
+namespace detail {
+
+struct Direct {
+    jpeg_decompress_struct cinfo;
+    jpegfx::detail::Err err;
+    JSAMPROW rows[16];
+};
+
+// Guarded by setjmp: holds no C++ object with a destructor.
+inline bool Decode(Direct* d, const std::vector<std::uint8_t>* file, std::vector<std::uint8_t>* out) {
+    if (setjmp(d->err.jump)) {
+        jpeg_destroy_decompress(&d->cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&d->cinfo);
+    jpeg_mem_src(&d->cinfo, file->data(), static_cast<unsigned long>(file->size()));
+    jpeg_read_header(&d->cinfo, TRUE);
+    d->cinfo.out_color_space = JCS_EXT_BGR;
+    d->cinfo.do_block_smoothing = TRUE;
+    d->cinfo.dct_method = JDCT_ISLOW;
+    d->cinfo.do_fancy_upsampling = TRUE;
+    jpeg_start_decompress(&d->cinfo);
+    const std::size_t stride = static_cast<std::size_t>(d->cinfo.output_width) * 3;
+    out->resize(stride * d->cinfo.output_height);
+    while (d->cinfo.output_scanline < d->cinfo.output_height) {
+        const JDIMENSION y = d->cinfo.output_scanline;
+        const JDIMENSION n = std::min<JDIMENSION>(16, d->cinfo.output_height - y);
+        for (JDIMENSION i = 0; i < n; ++i)
+            d->rows[i] = out->data() + (y + i) * stride;
+        jpeg_read_scanlines(&d->cinfo, d->rows, n);
+    }
+    jpeg_finish_decompress(&d->cinfo);
+    jpeg_destroy_decompress(&d->cinfo);
+    return true;
+}
+
+} // namespace detail
+
+// Decodes file into out; false when libjpeg refused it.
+inline bool Decode(const std::vector<std::uint8_t>& file, std::vector<std::uint8_t>& out) {
+    detail::Direct d{};
+    d.cinfo.err = jpeg_std_error(&d.err.pub);
+    jpegfx::detail::Hook(&d.err);
+    return detail::Decode(&d, &file, &out);
+}
+
+} // namespace benchjpeg
