@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 
 #include "BmpReader.h"
+#include "FileSource.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,18 +19,19 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
 
 void TBitmap::LoadFromStream(std::span<const std::uint8_t> data) {
     SetPixels(bmp::Read(data));
+    announceLoad();
+}
+
+void TBitmap::announceLoad() {
     if (HasPalette())
         PaletteModified = true;
     Changed();
 }
 
 void TBitmap::LoadFromOpenFile(TPictureFile& file) {
-    const std::uint64_t length = file.Size();
-    std::vector<std::uint8_t> bytes = file.ReadStart(std::min<std::uint64_t>(length, bmp::kHeadBytes));
-    const std::uint64_t used = bmp::BytesUsed(bytes, length);
-    if (used > bytes.size())
-        bytes = file.ReadStart(used);
-    LoadFromStream(bytes);
+    FileSource source(file);
+    SetPixels(bmp::Read(source));
+    announceLoad();
 }
 
 void TBitmap::SetPixels(PixelStore pixels) {

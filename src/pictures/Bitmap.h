@@ -27,10 +27,11 @@ public:
     TBitmap CopyRegion(int w, int h) const;
 
 protected:
-    // Reads the headers first, then only what they say the picture needs.
+    // Reads the headers first, then only what they say the picture needs, a window at a time.
     void LoadFromOpenFile(TPictureFile& file) override;
 
 private:
+    void announceLoad();
     PixelStore pixels_;
     mutable TRgbImage rgb_;
     mutable bool rgbValid_ = false;

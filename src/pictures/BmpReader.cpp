@@ -86,11 +86,36 @@ bool depthAndCompressionFit(const Header& h) {
     }
 }
 
+// The pixel data of a file, looked at through a source's views: at() is the next unread byte, and
+// ensure(n) brings n bytes into view, or all that are left when fewer are.
+class DataCursor {
+public:
+    DataCursor(ByteSource& source, std::uint64_t from, std::uint64_t bytes)
+        : source_(source), pos_(from), end_(from + bytes) {}
+    std::size_t ensure(std::size_t n) {
+        if (view_.size() - i_ < n && pos_ + view_.size() < end_) {
+            pos_ += i_;
+            i_ = 0;
+            view_ =
+                source_.View(pos_, static_cast<std::size_t>(std::min<std::uint64_t>(end_ - pos_, SIZE_MAX)));
+        }
+        return view_.size() - i_;
+    }
+    const std::uint8_t* at() const { return view_.data() + i_; }
+    void skip(std::size_t n) { i_ += std::min(n, view_.size() - i_); }
+
+private:
+    ByteSource& source_;
+    std::uint64_t pos_;
+    std::uint64_t end_;
+    std::span<const std::uint8_t> view_;
+    std::size_t i_ = 0;
+};
+
 // Decodes run-length data into a zeroed store. File row 0 is the bottom row of the picture.
-void decodeRle(std::span<const std::uint8_t> data, PixelStore& store, bool four) {
+void decodeRle(DataCursor data, PixelStore& store, bool four) {
     const int width = store.width();
     const int height = store.height();
-    std::size_t i = 0;
     int x = 0;
     int line = 0; // counted from the bottom
     std::uint8_t* row = store.row(height - 1);
@@ -105,10 +130,11 @@ void decodeRle(std::span<const std::uint8_t> data, PixelStore& store, bool four)
             ++x;
         }
     };
-    while (i + 2 <= data.size() && line < height) {
-        const unsigned count = data[i];
-        const unsigned value = data[i + 1];
-        i += 2;
+    // The longest token, an absolute run of 255 pixels with its pad byte, fits in any view.
+    while (data.ensure(2) >= 2 && line < height) {
+        const unsigned count = data.at()[0];
+        const unsigned value = data.at()[1];
+        data.skip(2);
         if (count > 0) {
             const unsigned n = std::min<unsigned>(count, static_cast<unsigned>(std::max(0, width - x)));
             if (four) {
@@ -129,34 +155,60 @@ void decodeRle(std::span<const std::uint8_t> data, PixelStore& store, bool four)
         case 1: // end of bitmap
             return;
         case 2: { // delta
-            if (i + 2 > data.size())
+            if (data.ensure(2) < 2)
                 return;
-            x = static_cast<int>(std::min<std::int64_t>(std::int64_t{x} + data[i], width));
-            line += data[i + 1];
-            i += 2;
+            x = static_cast<int>(std::min<std::int64_t>(std::int64_t{x} + data.at()[0], width));
+            line += data.at()[1];
+            data.skip(2);
             if (line < height)
                 row = store.row(height - 1 - line);
             break;
         }
         default: { // absolute run
             const std::size_t bytes = four ? (value + 1) / 2 : value;
-            const std::size_t have = std::min(bytes, data.size() - i);
+            const std::size_t padded = (bytes + 1) & ~std::size_t{1};
+            const std::size_t have = std::min(bytes, data.ensure(padded));
+            const std::uint8_t* run = data.at();
             if (four) {
                 const unsigned pixels = static_cast<unsigned>(std::min<std::size_t>(value, have * 2));
                 for (unsigned k = 0; k < pixels; ++k) {
-                    const std::uint8_t b = data[i + k / 2];
+                    const std::uint8_t b = run[k / 2];
                     put((k & 1) ? b & 0xF : b >> 4);
                 }
             } else {
                 const std::size_t n = std::min(have, static_cast<std::size_t>(std::max(0, width - x)));
-                std::memcpy(row + x, data.data() + i, n);
+                std::memcpy(row + x, run, n);
                 x += static_cast<int>(n);
             }
-            i += (bytes + 1) & ~std::size_t{1};
+            data.skip(padded);
             break;
         }
         }
     }
+}
+
+// Copies uncompressed rows in file order into a store left unfilled, and clears what the data does
+// not reach.
+void copyRows(DataCursor data, PixelStore& store, bool topDown) {
+    const int height = store.height();
+    const std::size_t stride = store.stride();
+    int r = 0;
+    std::size_t inRow = 0;
+    for (std::size_t n; r < height && (n = data.ensure(stride - inRow)) > 0;) {
+        while (n > 0 && r < height) {
+            const std::size_t part = std::min(n, stride - inRow);
+            std::memcpy(store.row(topDown ? r : height - 1 - r) + inRow, data.at(), part);
+            data.skip(part);
+            n -= part;
+            inRow += part;
+            if (inRow == stride) {
+                inRow = 0;
+                ++r;
+            }
+        }
+    }
+    for (; r < height; ++r, inRow = 0)
+        std::memset(store.row(topDown ? r : height - 1 - r) + inRow, 0, stride - inRow);
 }
 
 // Where everything lies in a file of the given length, as its headers say, with every refusal that the
@@ -267,52 +319,55 @@ Layout layOut(const std::uint8_t* p, std::uint64_t fileLength, std::uint64_t max
 
 } // namespace
 
-std::uint64_t BytesUsed(std::span<const std::uint8_t> head, std::uint64_t fileLength,
-                        std::uint64_t maxPixelBytes) {
-    if (fileLength == 0)
-        return 0;
-    if (fileLength > kMaxFileBytes)
-        notValid();
-    const Layout l = layOut(head.data(), fileLength, maxPixelBytes);
-    // Rows past the picture's last are never read; run-length data is read up to its end marker.
-    const std::uint64_t rows = l.rowSize * static_cast<std::uint64_t>(l.height);
-    return l.dataPos + (l.rle() ? l.dataBytes : std::min<std::uint64_t>(l.dataBytes, rows));
-}
+namespace {
 
-PixelStore Read(std::span<const std::uint8_t> file, std::uint64_t maxPixelBytes) {
-    if (file.empty())
+PixelStore readFrom(ByteSource& source, std::uint64_t maxPixelBytes) {
+    if (source.Length() == 0)
         return {};
-    const std::uint8_t* p = file.data();
-    const Layout l = layOut(p, file.size(), maxPixelBytes);
+    // A file that turns out shorter than its head is all in the head's view.
+    const std::span<const std::uint8_t> head = source.View(0, kHeadBytes);
+    const std::uint64_t length = head.size() < kHeadBytes ? head.size() : source.Length();
+    const Layout l = layOut(head.data(), length, maxPixelBytes);
     const Header& h = l.h;
-    const int height = l.height;
-    PixelStore store(l.width, height, h.bpp);
+    // Run-length data may skip pixels, which then stay zero; uncompressed rows are all written.
+    PixelStore store = l.rle() ? PixelStore(l.width, l.height, h.bpp)
+                               : PixelStore(l.width, l.height, h.bpp, PixelStore::Unfilled{});
     if (h.bpp <= 8) {
+        const std::size_t tableBytes = l.entries * l.entrySize;
+        const std::span<const std::uint8_t> t = source.View(l.tablePos, tableBytes);
+        if (t.size() < tableBytes)
+            readError();
         auto& table = store.colorTable();
         table.resize(l.entries);
         for (std::size_t k = 0; k < l.entries; ++k) {
-            const std::uint8_t* e = p + l.tablePos + k * l.entrySize;
+            const std::uint8_t* e = t.data() + k * l.entrySize;
             table[k] = (std::uint32_t{e[2]} << 16) | (std::uint32_t{e[1]} << 8) | e[0];
         }
     }
     if (h.compression == kBitFields)
         store.setMasks(h.masks);
 
-    const std::span<const std::uint8_t> data(p + l.dataPos, l.dataBytes);
     if (l.rle()) {
-        decodeRle(data, store, h.compression == kRle4);
+        decodeRle(DataCursor(source, l.dataPos, l.dataBytes), store, h.compression == kRle4);
         return store;
     }
-    const bool topDown = h.height < 0;
-    const std::size_t stride = store.stride();
-    for (int r = 0; r < height; ++r) {
-        const std::size_t start = stride * static_cast<std::size_t>(r);
-        if (start >= data.size())
-            break;
-        const std::size_t n = std::min(stride, data.size() - start);
-        std::memcpy(store.row(topDown ? r : height - 1 - r), data.data() + start, n);
-    }
+    // Rows past the picture's last are never read.
+    const std::uint64_t rows = l.rowSize * static_cast<std::uint64_t>(l.height);
+    copyRows(DataCursor(source, l.dataPos, std::min<std::uint64_t>(l.dataBytes, rows)), store, h.height < 0);
     return store;
+}
+
+} // namespace
+
+PixelStore Read(ByteSource& source, std::uint64_t maxPixelBytes) {
+    if (source.Length() > kMaxFileBytes)
+        notValid();
+    return readFrom(source, maxPixelBytes);
+}
+
+PixelStore Read(std::span<const std::uint8_t> file, std::uint64_t maxPixelBytes) {
+    MemorySource source(file);
+    return readFrom(source, maxPixelBytes);
 }
 
 } // namespace bmp

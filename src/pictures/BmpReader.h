@@ -1,5 +1,6 @@
 #pragma once
-// The Windows bitmap reader: a complete file in memory becomes a pixel store of the file's own depth.
+// The Windows bitmap reader: a file becomes a pixel store of the file's own depth.
+#include "ByteSource.h"
 #include "PixelStore.h"
 
 #include <cstddef>
@@ -20,15 +21,8 @@ inline constexpr std::uint64_t kMaxPixelBytes = 256ull << 20;
 
 // The longest file the reader takes: room for the largest pixel store, also run-length coded.
 inline constexpr std::uint64_t kMaxFileBytes = 2 * kMaxPixelBytes;
-// How much of a file's start its headers and masks may take: what BytesUsed needs to see.
+// How much of a file's start its headers and masks may take: the reader looks at these first.
 inline constexpr std::size_t kHeadBytes = 14 + 124;
-
-// How many bytes from the start of a file of fileLength bytes Read looks at, decided from head, its first
-// kHeadBytes (or all of it when it is shorter); Read on just those bytes gives what it gives on the whole
-// file. Refuses, as Read would, whatever the headers alone decide, and refuses a file longer than
-// kMaxFileBytes with EInvalidGraphic "Bitmap image is not valid" whatever its headers say.
-std::uint64_t BytesUsed(std::span<const std::uint8_t> head, std::uint64_t fileLength,
-                        std::uint64_t maxPixelBytes = kMaxPixelBytes);
 
 // Decodes a complete Windows bitmap file.
 //  - A zero-length file gives an empty store (0 x 0) without error.
@@ -42,5 +36,9 @@ std::uint64_t BytesUsed(std::span<const std::uint8_t> head, std::uint64_t fileLe
 //  - Pixel data that ends early leaves the rest zero (index 0); a colour index beyond the table reads as
 //    black. Nothing is read outside the span.
 PixelStore Read(std::span<const std::uint8_t> file, std::uint64_t maxPixelBytes = kMaxPixelBytes);
+// The same from a source read piece by piece: its headers first, then only the colour table and the
+// pixel data they name, a view at a time, the rows straight into the store. A source longer than
+// kMaxFileBytes is refused with EInvalidGraphic "Bitmap image is not valid" whatever its headers say.
+PixelStore Read(ByteSource& source, std::uint64_t maxPixelBytes = kMaxPixelBytes);
 
 } // namespace bmp

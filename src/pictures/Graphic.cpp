@@ -25,7 +25,8 @@ TPictureFile::TPictureFile(const AnsiString& fileName) {
             c = '/';
     // Non-blocking, so that a FIFO named like a picture cannot freeze the program; only regular files.
     // Linux cannot keep other programs from writing the file meanwhile (its locks are advisory only), so
-    // a graphic reads what it needs at once and decodes from memory.
+    // a graphic takes the length once and treats whatever it then reads as the file: the decoders trust
+    // none of it, and a file that shrinks ends early.
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -41,20 +42,23 @@ TPictureFile::~TPictureFile() {
 }
 
 std::vector<std::uint8_t> TPictureFile::ReadStart(std::uint64_t n) {
-    if (::lseek(fd_, 0, SEEK_SET) != 0)
-        throw EReadError("Stream read error");
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::min<std::uint64_t>(n, size_)));
+    bytes.resize(ReadAt(0, bytes));
+    return bytes;
+}
+
+std::size_t TPictureFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> into) {
     std::size_t have = 0;
-    while (have < bytes.size()) {
-        const ssize_t got = ::read(fd_, bytes.data() + have, bytes.size() - have);
+    while (have < into.size()) {
+        const ssize_t got =
+            ::pread(fd_, into.data() + have, into.size() - have, static_cast<off_t>(offset + have));
         if (got < 0)
             throw EReadError("Stream read error");
         if (got == 0)
             break; // shortened since it was opened
         have += static_cast<std::size_t>(got);
     }
-    bytes.resize(have);
-    return bytes;
+    return have;
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const AnsiString& fileName) {

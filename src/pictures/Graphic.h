@@ -22,6 +22,9 @@ public:
     // The file's first n bytes, fewer where it ends sooner; EReadError "Stream read error" on a failed
     // read.
     std::vector<std::uint8_t> ReadStart(std::uint64_t n);
+    // Up to into.size() bytes from offset on, fewer where the file ends; returns how many. EReadError
+    // "Stream read error" on a failed read.
+    std::size_t ReadAt(std::uint64_t offset, std::span<std::uint8_t> into);
 
 private:
     int fd_ = -1;

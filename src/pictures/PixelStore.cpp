@@ -102,8 +102,63 @@ std::uint32_t PixelStore::rgb(int x, int y) const {
     }
 }
 
+namespace {
+
+#if defined(__x86_64__)
+// Eight 16-bit pixels at a time with SSE2, which every x86-64 has. Every step of expand fits 16 bits
+// here: a channel of a 16-bit pixel holds at most 16 bits, and a narrow one repeated stays below 2^15.
+// Returns how many pixels it converted.
+std::size_t words16ToRgb32(const std::uint8_t* p, std::size_t w, std::uint32_t* out, const ChannelMask& r,
+                           const ChannelMask& g, const ChannelMask& b) {
+    struct Steps {
+        __m128i mask, shift, repeat, drop;
+    };
+    auto steps = [](const ChannelMask& m) {
+        return Steps{_mm_set1_epi16(static_cast<short>(m.mask() & 0xFFFF)),
+                     _mm_cvtsi32_si128(static_cast<int>(m.shift())),
+                     _mm_set1_epi16(static_cast<short>(m.repeat())),
+                     _mm_cvtsi32_si128(static_cast<int>(m.drop()))};
+    };
+    auto expand = [](__m128i v, const Steps& s) {
+        const __m128i c = _mm_srl_epi16(_mm_and_si128(v, s.mask), s.shift);
+        return _mm_srl_epi16(_mm_mullo_epi16(c, s.repeat), s.drop);
+    };
+    const Steps red = steps(r), green = steps(g), blue = steps(b);
+    const __m128i opaque = _mm_set1_epi16(static_cast<short>(0xFF00));
+    std::size_t i = 0;
+    for (; i + 8 <= w; i += 8, p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i low = _mm_or_si128(expand(v, blue), _mm_slli_epi16(expand(v, green), 8));
+        const __m128i high = _mm_or_si128(expand(v, red), opaque);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi16(low, high));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_unpackhi_epi16(low, high));
+    }
+    return i;
+}
+#else
+std::size_t words16ToRgb32(const std::uint8_t*, std::size_t, std::uint32_t*, const ChannelMask&,
+                           const ChannelMask&, const ChannelMask&) {
+    return 0;
+}
+#endif
+
+} // namespace
+
 template <int Bytes>
 void PixelStore::maskedToRgb32(const Region& r, std::uint32_t* out, std::size_t stride) const {
+    if constexpr (Bytes == 2) {
+        // The few pixels a row leaves after the eights are expanded one by one.
+        for (int y = r.y; y < r.y + r.height; ++y, out += stride) {
+            const std::uint8_t* p = row(y) + static_cast<std::size_t>(r.x) * 2;
+            for (auto x =
+                     static_cast<int>(words16ToRgb32(p, static_cast<std::size_t>(r.width), out, r_, g_, b_));
+                 x < r.width; ++x) {
+                const std::uint32_t v = word16(p + 2 * x);
+                out[x] = 0xFF000000u | (r_.expand(v) << 16) | (g_.expand(v) << 8) | b_.expand(v);
+            }
+        }
+        return;
+    }
     // Each channel's value in place, looked up by the at most 8 bits that decide it.
     struct Channel {
         std::uint32_t mask, shift;
@@ -119,7 +174,7 @@ void PixelStore::maskedToRgb32(const Region& r, std::uint32_t* out, std::size_t 
     for (int y = r.y; y < r.y + r.height; ++y, out += stride) {
         const std::uint8_t* p = row(y) + static_cast<std::size_t>(r.x) * Bytes;
         for (int x = 0; x < r.width; ++x) {
-            const std::uint32_t v = Bytes == 2 ? word16(p + 2 * x) : word32(p + 4 * x);
+            const std::uint32_t v = word32(p + 4 * x);
             out[x] = 0xFF000000u | red.value[(v & red.mask) >> red.shift] |
                      green.value[(v & green.mask) >> green.shift] | blue.value[(v & blue.mask) >> blue.shift];
         }

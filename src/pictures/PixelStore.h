@@ -15,6 +15,10 @@ public:
     constexpr ChannelMask() = default;
     explicit ChannelMask(std::uint32_t mask);
     std::uint32_t mask() const { return mask_; }
+    // The steps of expand, for conversions that do them many pixels at a time.
+    std::uint32_t shift() const { return shift_; }
+    std::uint32_t repeat() const { return repeat_; }
+    std::uint32_t drop() const { return drop_; }
     // The channel as 8 bits: a narrower one repeats its bits (31 of 5 bits is 255), a wider one keeps
     // its top 8 bits, a zero mask gives 0.
     // Branch-free, so that whole rows vectorise: a narrow channel is repeated by one multiplication
