@@ -1,7 +1,8 @@
 #pragma once
-// libjpeg on its own, the reference for our JPEG graphic: blue-green-red rows, 16 per call, into a new
-// buffer of the picture's size (as every load of the graphic makes a new bitmap), with the graphic's
-// decoding parameters.
+// libjpeg on its own, the reference for our JPEG graphic: rows, 16 per call, into a new buffer of the
+// picture's size (as every load of the graphic makes a new bitmap), with the graphic's decoding
+// parameters: blue-green-red for colour files; a grayscale file reduced to 236 grey levels in two passes
+// with Floyd-Steinberg dithering, one byte a pixel.
 #include "../tests/jpeg/JpegFixtures.h"
 
 #include <algorithm>
@@ -28,12 +29,21 @@ inline bool Decode(Direct* d, const std::vector<std::uint8_t>* file, std::vector
     jpeg_create_decompress(&d->cinfo);
     jpeg_mem_src(&d->cinfo, file->data(), static_cast<unsigned long>(file->size()));
     jpeg_read_header(&d->cinfo, TRUE);
-    d->cinfo.out_color_space = JCS_EXT_BGR;
     d->cinfo.do_block_smoothing = TRUE;
     d->cinfo.dct_method = JDCT_ISLOW;
     d->cinfo.do_fancy_upsampling = TRUE;
+    if (d->cinfo.jpeg_color_space == JCS_GRAYSCALE) {
+        d->cinfo.out_color_space = JCS_GRAYSCALE;
+        d->cinfo.quantize_colors = TRUE;
+        d->cinfo.desired_number_of_colors = 236;
+        d->cinfo.two_pass_quantize = TRUE;
+        d->cinfo.dither_mode = JDITHER_FS;
+    } else {
+        d->cinfo.out_color_space = JCS_EXT_BGR;
+    }
     jpeg_start_decompress(&d->cinfo);
-    const std::size_t stride = static_cast<std::size_t>(d->cinfo.output_width) * 3;
+    const std::size_t stride = static_cast<std::size_t>(d->cinfo.output_width) *
+                               static_cast<std::size_t>(d->cinfo.output_components);
     out->resize(stride * d->cinfo.output_height);
     while (d->cinfo.output_scanline < d->cinfo.output_height) {
         const JDIMENSION y = d->cinfo.output_scanline;
