@@ -200,29 +200,40 @@ __attribute__((target("ssse3"))) std::size_t bgrToRgb32Ssse3(const std::uint8_t*
 }
 
 // Eight pixels a shuffle: the 24 bytes are spread over the two 128-bit lanes first. Each 32-byte load
-// reads 8 bytes past the 24 it uses, so it stops while 11 pixels remain.
-__attribute__((target("avx2"))) std::size_t bgrToRgb32Avx2(const std::uint8_t* p, std::size_t w,
-                                                           std::uint32_t* out) {
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 3, 4, 5, 6);
+// reads 8 bytes past the 24 it uses, so the loop stops while 11 pixels remain; the row's last 11 are
+// then done by two blocks that overlap what went before, the second from a load that ends with the
+// row. Converts whole rows of at least 11 pixels, and returns how many pixels it converted.
+// The eight pixels of a 32-byte load whose dwords order moves to where the shuffle expects them.
+__attribute__((target("avx2"))) inline void bgrBlockAvx2(const std::uint8_t* from, __m256i order,
+                                                         std::uint32_t* out) {
     const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0, 1, 2, -1,
                                             3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    std::size_t i = 0;
-    for (; i + 11 <= w; i += 8, p += 24) {
-        const __m256i v =
-            _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), lanes);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                            _mm256_or_si256(_mm256_shuffle_epi8(v, spread), opaque));
-    }
-    return i;
+    const __m256i v =
+        _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)), order);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                        _mm256_or_si256(_mm256_shuffle_epi8(v, spread), opaque));
+}
+
+__attribute__((target("avx2"))) std::size_t bgrToRgb32Avx2(const std::uint8_t* p, std::size_t w,
+                                                           std::uint32_t* out) {
+    if (w < 11)
+        return 0;
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 3, 4, 5, 6);
+    for (std::size_t i = 0; i + 11 <= w; i += 8)
+        bgrBlockAvx2(p + i * 3, lanes, out + i);
+    bgrBlockAvx2(p + (w - 11) * 3, lanes, out + w - 11);
+    bgrBlockAvx2(p + w * 3 - 32, _mm256_setr_epi32(2, 3, 4, 5, 5, 6, 7, 7), out + w - 8);
+    return w;
 }
 
 std::size_t bgrToRgb32Fast(const std::uint8_t* p, std::size_t w, std::uint32_t* out) {
     // Drawing a decoded photograph converts every pixel of the box, which a first drawing feels.
     static const bool avx2 = __builtin_cpu_supports("avx2");
     static const bool ssse3 = __builtin_cpu_supports("ssse3");
-    const std::size_t wide = avx2 ? bgrToRgb32Avx2(p, w, out) : 0;
-    return wide + (ssse3 ? bgrToRgb32Ssse3(p + wide * 3, w - wide, out + wide) : 0);
+    if (const std::size_t whole = avx2 ? bgrToRgb32Avx2(p, w, out) : 0)
+        return whole;
+    return ssse3 ? bgrToRgb32Ssse3(p, w, out) : 0;
 }
 #else
 std::size_t bgrToRgb32Fast(const std::uint8_t*, std::size_t, std::uint32_t*) {

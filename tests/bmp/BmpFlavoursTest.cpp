@@ -313,3 +313,24 @@ TEST(BmpWriterRle, SplitsLongRowsIntoRunsOfAtMost255) {
 }
 
 } // namespace
+
+// The conversions work a block of pixels at a time and finish each row with overlapping or single ones:
+// every width around the block sizes must give what the pixels say, and write nothing past the row.
+TEST(BmpDrawing, EveryRowWidthConvertsAsPixelByPixel) {
+    for (int bpp : {16, 24, 32}) {
+        const PixelStore s = bmp::MakeStore(
+            41, 3, bpp,
+            [](int x, int y) { return static_cast<std::uint32_t>(x * 0x01F3A5 + y * 0x2B0C07) & 0xFFFFFF; },
+            {}, bpp == 16 ? std::optional<BitMasks>(k565) : std::nullopt);
+        for (int x0 : {0, 1, 5})
+            for (int w = 0; x0 + w <= s.width(); ++w) {
+                std::vector<std::uint32_t> drawn(static_cast<std::size_t>(w + 1) * 3, 0x12345678u);
+                s.regionToRgb32({x0, 0, w, 3}, drawn.data(), static_cast<std::size_t>(w + 1));
+                for (int y = 0; y < 3; ++y)
+                    for (int x = 0; x <= w; ++x)
+                        ASSERT_EQ(drawn[static_cast<std::size_t>(y * (w + 1) + x)],
+                                  x < w ? 0xFF000000u | s.rgb(x0 + x, y) : 0x12345678u)
+                            << bpp << " bits, from " << x0 << ", width " << w << ": " << x << "," << y;
+            }
+    }
+}
