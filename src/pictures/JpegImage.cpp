@@ -40,8 +40,12 @@ TJPEGImage& TJPEGImage::operator=(const TJPEGImage& other) {
 TJPEGImage::~TJPEGImage() = default;
 
 void TJPEGImage::LoadFromStream(std::span<const std::uint8_t> data) {
+    load(std::vector<std::uint8_t>(data.begin(), data.end()));
+}
+
+void TJPEGImage::load(std::vector<std::uint8_t> bytes) {
     // Parsed before anything changes: a refused file leaves this graphic as it was.
-    auto fresh = std::make_shared<const TJPEGData>(std::vector<std::uint8_t>(data.begin(), data.end()));
+    auto fresh = std::make_shared<const TJPEGData>(std::move(bytes));
     data_ = std::move(fresh);
     bitmap_.reset();
     options_.progressiveEncoding = data_->Progressive();
@@ -51,7 +55,7 @@ void TJPEGImage::LoadFromStream(std::span<const std::uint8_t> data) {
 
 void TJPEGImage::LoadFromOpenFile(TPictureFile& file) {
     CheckJpegFileSize(file.Size());
-    LoadFromStream(file.ReadStart(file.Size()));
+    load(file.ReadStart(file.Size()));
 }
 
 std::exception_ptr TJPEGImage::decode() {

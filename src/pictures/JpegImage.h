@@ -60,6 +60,8 @@ protected:
     void LoadFromOpenFile(TPictureFile& file) override;
 
 private:
+    // Keeps the bytes as the compressed picture, read straight from a file without another copy.
+    void load(std::vector<std::uint8_t> bytes);
     // Returns the decoder's fatal error, if any, for the caller to raise once the bitmap is drawn.
     std::exception_ptr decode();
 
