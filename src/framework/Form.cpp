@@ -204,6 +204,10 @@ void TForm::SetClientSize(int width, int height) {
     clientWidth_ = width;
     clientHeight_ = height;
     window_->Resize(width, height);
+    for (TGraphicControl* c : graphics_)
+        c->Realign();
+    for (TWinControl* c : windowed_)
+        c->Realign();
 }
 
 void TForm::SetIcon(const TRgbImage& icon) {
@@ -327,21 +331,39 @@ TGraphicControl* TForm::ControlAt(TPoint p) const {
     return nullptr;
 }
 
+namespace {
+
+// Paints one control over the part of r it covers, with the control's own origin.
+void paintClipped(TGraphicControl* c, const TRect& r) {
+    if (!c->Visible())
+        return;
+    const TRect b = c->BoundsRect();
+    const TRect clip{std::max(b.Left, r.Left), std::max(b.Top, r.Top), std::min(b.Right, r.Right),
+                     std::min(b.Bottom, r.Bottom)};
+    if (clip.IsEmpty())
+        return;
+    c->Canvas().SetArea({b.Left, b.Top}, clip);
+    Application->DispatchInPaint([c] { c->Paint(); });
+    c->Canvas().SetArea({b.Left, b.Top}, b);
+}
+
+} // namespace
+
 void TForm::PaintControls(const TRect& r) {
     QImage& img = window_->Buffer();
     QPainter(&img).fillRect(toQRect(r), QColor::fromRgb(ColorToRGB(Color)));
-    for (TGraphicControl* c : graphics_) {
-        if (!c->Visible())
-            continue;
-        const TRect b = c->BoundsRect();
-        const TRect clip{std::max(b.Left, r.Left), std::max(b.Top, r.Top), std::min(b.Right, r.Right),
-                         std::min(b.Bottom, r.Bottom)};
-        if (clip.IsEmpty())
-            continue;
-        c->Canvas().SetArea({b.Left, b.Top}, clip);
-        Application->DispatchInPaint([c] { c->Paint(); });
-        c->Canvas().SetArea({b.Left, b.Top}, b);
-    }
+    for (TGraphicControl* c : graphics_)
+        paintClipped(c, r);
+}
+
+void TForm::RepaintControl(TGraphicControl* control) {
+    const auto it = std::find(graphics_.begin(), graphics_.end(), control);
+    if (it == graphics_.end())
+        return;
+    const TRect area = control->BoundsRect();
+    for (auto above = it; above != graphics_.end(); ++above)
+        paintClipped(*above, area);
+    Flush(area);
 }
 
 void TForm::UpdateTabOrder() {

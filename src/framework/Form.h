@@ -71,6 +71,9 @@ public:
     TGraphicControl* ControlAt(TPoint p) const;
     // Paints the controls over r now (the surface calls it for invalid areas); for tests too.
     void PaintControls(const TRect& r);
+    // Paints control straight onto the surface now, then the windowless controls above it over its area,
+    // so that none of them vanishes until the next paint; shown at the next screen update.
+    void RepaintControl(TGraphicControl* control);
     FormWindow* Window() const { return window_.get(); }
 
 private:
