@@ -8,6 +8,7 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1() {
     SetUpWindow(*this, "Form1", "Attack List", 120, 66, {"MS Sans Serif", 11, clYellow});
+    Frame1 = MakeFrame(*this, clWindowText, 11);
     SetWindowIcon(*this);
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 

@@ -8,6 +8,7 @@ TForm2* Form2 = nullptr;
 
 TForm2::TForm2() {
     SetUpWindow(*this, "Form2", "TM/HM", 199, 159, {"MS Sans Serif", 11, clWindowText});
+    Frame1 = MakeFrame(*this, clWindowText, 11);
     SetWindowIcon(*this);
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 

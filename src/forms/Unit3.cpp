@@ -8,6 +8,7 @@ TForm3* Form3 = nullptr;
 
 TForm3::TForm3() {
     SetUpWindow(*this, "Form3", "Morvane Description", 388, 152, {"MS Sans Serif", 11, clYellow});
+    Frame1 = MakeFrame(*this, clYellow, 11);
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 
     OutlookBtn1 = MakeButton(*this, "OutlookBtn1", 128, 336, 81, 30, ButtonPicture::Ataki);

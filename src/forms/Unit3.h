@@ -7,6 +7,7 @@ public:
     TForm3();
     ~TForm3() override;
 
+    std::unique_ptr<TFrame> Frame1;
     std::unique_ptr<TOutlookBtn> OutlookBtn1;
     std::unique_ptr<TOutlookBtn> OutlookBtn2;
     std::unique_ptr<TOutlookBtn> OutlookBtn3;

@@ -3,6 +3,7 @@
 // window to another.
 #include "Assets.h"
 #include "Form.h"
+#include "Frame3ds.h"
 #include "OutlookBtn.h"
 
 #include <memory>
@@ -14,6 +15,10 @@ void SetUpWindow(TForm& form, const AnsiString& name, const AnsiString& caption,
 const TRgbImage& ProgramIcon();
 // The program's icon as the window's own.
 void SetWindowIcon(TForm& form);
+
+// Frame1, the backdrop every window creates first: the star field tiled over the whole client area, no
+// edge, no caption, already active. Only its font differs between the windows.
+std::unique_ptr<TFrame> MakeFrame(TForm& form, TColor fontColor, int fontHeight);
 
 // A flat bitmap button in the style every window uses, showing one of the six shared pictures.
 std::unique_ptr<TOutlookBtn> MakeButton(TForm& form, const char* name, int left, int top, int width,
@@ -27,3 +32,4 @@ void EndProgram();
 
 // The shared pictures, decoded once.
 const TBitmap& SharedButtonPicture(ButtonPicture picture);
+const TBitmap& SharedStarField();
