@@ -16,7 +16,7 @@ TFrame::TFrame(TForm* owner)
 }
 
 TFrame::~TFrame() {
-    // The inactive picture goes first, as the control has always freed them.
+    // Members would go in the reverse order: the inactive picture is freed first.
     inActiveBitmap_.reset();
     activeBitmap_.reset();
 }
@@ -99,24 +99,23 @@ void TFrame::drawOneSidedEdge(TRect r, TColor topColor, TColor bottomColor) {
     --r.Bottom;
     const TPoint tl{r.Left, r.Top}, tr{r.Right, r.Top}, br{r.Right, r.Bottom}, bl{r.Left, r.Bottom},
         blOut{r.Left - 1, r.Bottom};
-    auto draw = [&canvas](std::initializer_list<TPoint> top, std::initializer_list<TPoint> bottom,
-                          TColor bottomColour) {
+    auto draw = [&](std::initializer_list<TPoint> top, std::initializer_list<TPoint> bottom) {
         canvas.Polyline(std::span<const TPoint>(top.begin(), top.size()));
-        canvas.Pen.Color = bottomColour;
+        canvas.Pen.Color = bottomColor;
         canvas.Polyline(std::span<const TPoint>(bottom.begin(), bottom.size()));
     };
     switch (attach_) {
     case AtLeft:
-        draw({tl, tr}, {tr, br, blOut}, bottomColor);
+        draw({tl, tr}, {tr, br, blOut});
         break;
     case Atright:
-        draw({bl, tl, tr}, {br, blOut}, bottomColor);
+        draw({bl, tl, tr}, {br, blOut});
         break;
     case Attop:
-        draw({bl, tl}, {tr, br, blOut}, bottomColor);
+        draw({bl, tl}, {tr, br, blOut});
         break;
     case AtBottom:
-        draw({bl, tl, tr}, {tr, br}, bottomColor);
+        draw({bl, tl, tr}, {tr, br});
         break;
     case Atnone:
         break;
