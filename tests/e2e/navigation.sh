@@ -5,14 +5,8 @@ set -euo pipefail
 bin=$1
 root=$2
 cd "$root"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-app=
-. "$root/scripts/virtual-display.sh"
-trap 'kill $app 2>/dev/null || true; stop_virtual_display' EXIT
-start_virtual_display 1280x1024
-unset QT_QPA_PLATFORM
-"$bin" &
-app=$!
+. "$root/tests/e2e/program.sh"
+start_program 1280x1024 "$bin"
 
 visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
 await() { # name -> window id, once visible
