@@ -295,6 +295,26 @@ void TForm::Close() {
         Hide();
 }
 
+int TForm::ScreenPixelsPerInch() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
+void TForm::ScaleToScreen() {
+    constexpr int kLayoutPixelsPerInch = 96;
+    const int dpi = ScreenPixelsPerInch();
+    if (!scaled_ || scaledToScreen_ || dpi == kLayoutPixelsPerInch)
+        return;
+    scaledToScreen_ = true;
+    SetClientSize(MulDivRound(clientWidth_, dpi, kLayoutPixelsPerInch),
+                  MulDivRound(clientHeight_, dpi, kLayoutPixelsPerInch));
+    font_.Height = MulDivRound(font_.Height, dpi, kLayoutPixelsPerInch);
+    for (TGraphicControl* c : graphics_)
+        c->ChangeScale(dpi, kLayoutPixelsPerInch);
+    for (TWinControl* c : windowed_)
+        c->ChangeScale(dpi, kLayoutPixelsPerInch);
+}
+
 void TForm::SetActiveControl(TWinControl* control) {
     if (control && (!control->Visible() || !control->Enabled()))
         throw EInvalidOperation("Cannot focus a disabled or invisible window");
