@@ -21,6 +21,14 @@ public:
     RichBox(TRichEdit* owner, QWidget* parent) : QTextEdit(parent), owner_(owner) {}
 
 protected:
+    // A scroll area leaves a right click on its frame to its parent; the frame is the box's own too.
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ContextMenu) {
+            contextMenuEvent(static_cast<QContextMenuEvent*>(e));
+            return true;
+        }
+        return QTextEdit::event(e);
+    }
     // Qt tells the mouse from the keyboard only here, not in customContextMenuRequested.
     void contextMenuEvent(QContextMenuEvent* e) override {
         e->accept();
