@@ -17,6 +17,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -321,6 +323,25 @@ TEST_F(DescriptionWindow, HidingAndShowingKeepsTheRowTheTextsAndTheSelection) {
     EXPECT_EQ(Form3->RichEdit1->SelText(), FromQString(word));
 }
 
+// Whether the action opens a menu, also one that runs a loop of its own (Qt's scroll bar menu does),
+// which a timer then closes so the test goes on.
+bool OpensAMenu(const std::function<void()>& action) {
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (QApplication::activePopupWidget()) {
+            opened = true;
+            QApplication::activePopupWidget()->close();
+        }
+    });
+    action();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    opened = opened || QApplication::activePopupWidget() != nullptr;
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    return opened;
+}
+
 // Right clicks everywhere but on the two description rich edits, in every window, open nothing; and
 // no widget offers Qt's own menu to a keyboard request either.
 TEST_F(DescriptionWindow, NoOtherPlaceOfAnyWindowOpensAMenu) {
@@ -334,24 +355,20 @@ TEST_F(DescriptionWindow, NoOtherPlaceOfAnyWindowOpensAMenu) {
         // A grid over the whole client area: labels, buttons, background, lists, edits, rich edits.
         for (int y = 4; y < f.ClientHeight(); y += 12)
             for (int x = 4; x < f.ClientWidth(); x += 12) {
-                const QPoint at(x, y);
                 const bool description = &f == Form3 && (Form3->RichEdit1->BoundsRect().Contains({x, y}) ||
                                                          Form3->RichEdit2->BoundsRect().Contains({x, y}));
-                rightClick(f, at);
-                EXPECT_EQ(openMenu() != nullptr, description) << x << "," << y;
-                closeMenus();
+                EXPECT_EQ(OpensAMenu([&] { rightClick(f, QPoint(x, y)); }), description) << x << "," << y;
             }
         for (QWidget* w : f.Window()->findChildren<QWidget*>()) {
-            if (&f == Form3 && (w == Form3->RichEdit1->Widget() || w == Form3->RichEdit2->Widget() ||
-                                w->parentWidget() == Form3->RichEdit1->Widget() ||
-                                w->parentWidget() == Form3->RichEdit2->Widget() || qobject_cast<QMenu*>(w)))
+            const auto ownsMenu = [w](TRichEdit& r) { return w == box(r) || w == box(r)->viewport(); };
+            if (&f == Form3 &&
+                (ownsMenu(*Form3->RichEdit1) || ownsMenu(*Form3->RichEdit2) || qobject_cast<QMenu*>(w)))
                 continue;
-            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1),
-                                      w->mapToGlobal(QPoint(1, 1)));
-            QApplication::sendEvent(w, &request);
-            processEvents();
-            EXPECT_EQ(openMenu(), nullptr) << w->metaObject()->className();
-            closeMenus();
+            EXPECT_FALSE(OpensAMenu([w] {
+                QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                                          w->mapToGlobal(QPoint(1, 1)));
+                QApplication::sendEvent(w, &request);
+            })) << w->metaObject()->className();
         }
     }
 }
