@@ -131,6 +131,8 @@ TEST_F(DescriptionWindow, ControlsSitWhereTheLayoutPutsThemAndStartEmpty) {
     EXPECT_EQ(Form3->Label2->Top(), 136);
     EXPECT_EQ(Form3->Label2->Caption(), "Morvane Crystal");
     EXPECT_EQ(Form3->Label1->Font().Height, 15);
+    EXPECT_NEAR(Form3->Label1->Height(), 16, 2); // the substitute font is a pixel taller
+    EXPECT_NEAR(Form3->Label2->Height(), 16, 2);
 
     EXPECT_EQ(Form3->ListBox1->Count(), 251);
     EXPECT_EQ(Form3->ListBox1->ItemHeight(), 13);
