@@ -57,6 +57,21 @@ if grep -qiE 'html|markdown|opendocument' <<<"$targets"; then
     fail "the copy offers more than plain text: $targets"
 fi
 
+# The Menu key and Shift+F10 open the same menu at the rich edit's top-left corner (144, 160), which
+# still holds the word; a click there without a menu would only drop the selection.
+for keys in Menu shift+F10; do
+    printf 'reset' | xclip -selection clipboard
+    settle
+    xdotool key "$keys"
+    settle
+    xdotool mousemove --window "$desc" 169 170 click 1
+    settle
+    got=$(clipboard)
+    [ "$got" = "$word" ] || fail "after $keys the clipboard holds '$got', expected '$word'"
+    xdotool mousemove --window "$desc" 150 168 click --repeat 2 --delay 80 1
+    settle
+done
+
 # A right click on the list opens no menu; a click where a menu item would be only picks a row.
 printf 'left alone' | xclip -selection clipboard
 settle
