@@ -25,10 +25,7 @@ protected:
         return RunTool(VIM_DESCRIPTION_GENERATOR, {Output(), data, "3", "4"});
     }
     QString Output() const { return dir_.filePath("out.cpp"); }
-    std::string OutputText() const {
-        std::ifstream in(Output().toStdString(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string OutputText() const { return ReadText(Output()); }
 
 private:
     QTemporaryDir dir_;

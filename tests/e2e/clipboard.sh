@@ -2,29 +2,8 @@
 # The real program on a real X server with a window manager: reach the description window, pick species
 # 001, select a word of its second text by double click, copy it through the rich edit's own menu, and
 # read the desktop's clipboard with another program.
-set -euo pipefail
-bin=$1
-root=$2
-cd "$root"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-app=
-. "$root/scripts/virtual-display.sh"
-trap 'kill $app 2>/dev/null || true; stop_virtual_display' EXIT
-start_virtual_display 1280x1024
-unset QT_QPA_PLATFORM
-"$bin" &
-app=$!
+. "$(dirname "$0")/program.sh"
 
-visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
-await() { # name -> window id, once visible
-    for _ in $(seq 100); do
-        w=$(visible "$1")
-        [ -n "$w" ] && { echo "$w"; return; }
-        sleep 0.05
-    done
-    fail "window '$1' did not appear"
-}
-settle() { sleep 0.6; }
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 
 # The word the double click lands on: the first of species 001's second text.
@@ -81,12 +60,5 @@ xdotool mousemove_relative 25 10 click 1
 settle
 [ "$(clipboard)" = "left alone" ] || fail "a right click on the list did more than select: $(clipboard)"
 
-wmctrl -i -c "$desc"
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
-set +e
-wait "$app"
-rc=$?
-set -e
-app=
-[ "$rc" = 0 ] || fail "exit code $rc"
+close_and_expect_exit_zero "$desc"
 echo "e2e clipboard passed"
