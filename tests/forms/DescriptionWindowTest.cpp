@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -260,6 +261,22 @@ TEST_F(DescriptionWindow, KeyboardRequestsOpenTheMenuAtTheTopLeftCorner) {
     ASSERT_NE(openMenu(), nullptr);
     EXPECT_EQ(openMenu()->pos(), corner);
     EXPECT_EQ(openMenu()->parentWidget(), Form3->Window());
+}
+
+TEST_F(DescriptionWindow, PressAndDragSelectsFromThePressToTheRelease) {
+    clickRow(2);
+    QTextEdit* b = box(*Form3->RichEdit2);
+    QTextCursor from(b->document()), to(b->document());
+    to.setPosition(12);
+    const QPoint start = b->cursorRect(from).center() + QPoint(1, 0);
+    const QPoint end = b->cursorRect(to).center();
+    QTest::mousePress(b->viewport(), Qt::LeftButton, {}, start);
+    QMouseEvent move(QEvent::MouseMove, end, b->viewport()->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(b->viewport(), &move);
+    QTest::mouseRelease(b->viewport(), Qt::LeftButton, {}, end);
+    processEvents();
+    EXPECT_EQ(Form3->RichEdit2->SelText(), secondText(2).substr(0, 12));
 }
 
 TEST_F(DescriptionWindow, SelectingByKeyboardCopiesPlainTextAndEditingChangesNothing) {
