@@ -8,12 +8,14 @@ ifneq ($(CI),)
 CMAKE_FLAGS += -DVIM_WERROR=ON
 endif
 
-.PHONY: all deps build run test fuzz-build fuzz-smoke fuzz bench clean
+.PHONY: all deps build run test package fuzz-build fuzz-smoke fuzz bench clean
 
 all: build
 
+# The package groups to install: running needs only build and run; the test targets add the rest.
+DEPS ?= build run
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh $(DEPS)
 
 build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -22,10 +24,12 @@ build: deps
 run: build
 	@scripts/run.sh $(BUILD)
 
+test: DEPS = build run package test
 test: build fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+fuzz-build: DEPS = build run package test
 fuzz-build: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
 	    -DCMAKE_CXX_COMPILER=clang++ -DVIM_CODECS_ONLY=ON -DVIM_FUZZ=ON $(if $(CI),-DVIM_WERROR=ON)
@@ -35,6 +39,12 @@ fuzz-build: deps
 fuzz: fuzz-build
 	@scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# The Debian package, dependencies from dpkg-shlibdeps: build/vimarel_VERSION_ARCH.deb
+package: DEPS = build run package
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+bench: DEPS = build run test
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bin/*_bench; do echo "== $$b"; $$b; done

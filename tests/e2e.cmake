@@ -2,3 +2,10 @@
 add_test(NAME e2e_navigation COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/navigation.sh $<TARGET_FILE:vimarel>
          ${PROJECT_SOURCE_DIR})
 set_tests_properties(e2e_navigation PROPERTIES TIMEOUT 60 RUN_SERIAL TRUE)
+
+# The install into a scratch prefix and the Debian package, each started from an empty folder.
+add_test(NAME e2e_install COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/install.sh ${PROJECT_BINARY_DIR}
+         ${PROJECT_SOURCE_DIR})
+add_test(NAME e2e_package COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/package.sh ${PROJECT_BINARY_DIR}
+         ${PROJECT_SOURCE_DIR})
+set_tests_properties(e2e_install e2e_package PROPERTIES TIMEOUT 180)

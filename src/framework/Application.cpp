@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
+#include <xcb/xcb.h>
 
 TApplication* Application = nullptr;
 
@@ -26,6 +27,15 @@ AnsiString messageOf(const std::exception& e) {
 void TApplication::PreferX11() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+bool TApplication::DisplayReachable() {
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("xcb"))
+        return true;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool ok = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    return ok;
 }
 
 TApplication::TApplication(int& argc, char** argv) {
