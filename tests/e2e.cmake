@@ -9,3 +9,8 @@ add_test(NAME e2e_install COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/install.sh ${P
 add_test(NAME e2e_package COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/package.sh ${PROJECT_BINARY_DIR}
          ${PROJECT_SOURCE_DIR})
 set_tests_properties(e2e_install e2e_package PROPERTIES TIMEOUT 180)
+
+# A screen reader's client over AT-SPI presses a windowless button of the real program.
+add_test(NAME e2e_accessibility COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/accessibility.sh $<TARGET_FILE:vimarel>
+         ${PROJECT_SOURCE_DIR})
+set_tests_properties(e2e_accessibility PROPERTIES TIMEOUT 120)

@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "Exceptions.h"
 #include "Form.h"
 #include "GraphicControl.h"
@@ -44,6 +45,7 @@ TApplication::TApplication(int& argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     // One fixed widget style, so that the program looks the same on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallFormAccessibility();
     Application = this;
 }
 

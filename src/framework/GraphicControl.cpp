@@ -1,5 +1,6 @@
 #include "GraphicControl.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Form.h"
 
@@ -10,6 +11,7 @@ TGraphicControl::TGraphicControl(TForm* parent)
 }
 
 TGraphicControl::~TGraphicControl() {
+    ForgetAccessibleControl(this);
     if (Application)
         Application->ForgetControl(this, false);
 }

@@ -3,6 +3,8 @@
 // embeds whatever lies in assets/. With --check it writes nothing and reports files that differ.
 #include "Pictures.h"
 
+#include "Assets.h"
+
 #include "BmpWriter.h"
 #include "Options.h"
 
@@ -28,13 +30,14 @@ constexpr const char* kUsage =
 
 struct Button {
     const char* file;
-    const char* text; // UTF-8
+    ButtonPicture picture; // the word it shows
     int width, height;
 };
 
 constexpr Button kButtons[] = {
-    {"vimarel.bmp", "Вимарел", 113, 28},    {"ataki.bmp", "Атаки", 76, 29}, {"tmhm.bmp", "TM\\HM", 84, 23},
-    {"opisaniya.bmp", "Описания", 118, 28}, {"rby.bmp", "R\\B\\Y", 66, 28}, {"gsc.bmp", "G\\S\\C", 64, 26},
+    {"vimarel.bmp", ButtonPicture::Vimarel, 113, 28}, {"ataki.bmp", ButtonPicture::Ataki, 76, 29},
+    {"tmhm.bmp", ButtonPicture::TmHm, 84, 23},        {"opisaniya.bmp", ButtonPicture::Opisaniya, 118, 28},
+    {"rby.bmp", ButtonPicture::Rby, 66, 28},          {"gsc.bmp", ButtonPicture::Gsc, 64, 26},
 };
 
 // The share of pure black the buttons need: enough background for the star field to show around the
@@ -104,7 +107,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     try {
         for (const Button& b : kButtons) {
-            const ButtonPictureResult r = DrawButtonPicture(QString::fromUtf8(b.text), b.width, b.height);
+            const ButtonPictureResult r =
+                DrawButtonPicture(QString::fromUtf8(ButtonPictureText(b.picture)), b.width, b.height);
             std::printf("%-14s %3d x %2d  black %.1f %%\n", b.file, b.width, b.height, 100 * r.blackFraction);
             if (r.pixels.empty() || !r.bottomLeftBlack || r.blackFraction < kMinBlack ||
                 r.blackFraction > kMaxBlack) {
