@@ -14,3 +14,8 @@ set_tests_properties(e2e_install e2e_package PROPERTIES TIMEOUT 180)
 add_test(NAME e2e_accessibility COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/accessibility.sh $<TARGET_FILE:vimarel>
          ${PROJECT_SOURCE_DIR})
 set_tests_properties(e2e_accessibility PROPERTIES TIMEOUT 120)
+
+# Dense screens: screenshots at device pixel ratios 1, 2 and 1.5, kept in build/screenshots.
+add_test(NAME e2e_dense COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/dense.sh $<TARGET_FILE:vimarel> ${PROJECT_SOURCE_DIR}
+         ${PROJECT_BINARY_DIR}/screenshots)
+set_tests_properties(e2e_dense PROPERTIES TIMEOUT 120)
