@@ -1,11 +1,7 @@
 #include "Application.h"
-#include "AttakNewPas.h"
 #include "CommandLine.h"
 #include "DataFolder.h"
-#include "TMHM1.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "WindowKit.h"
+#include "Program.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -60,11 +56,6 @@ int main(int argc, char** argv) {
     }
     enterDataFolder();
     TApplication app(argc, argv);
-    app.SetTitle("Ostrel's Vimarel");
-    app.SetIcon(ProgramIcon());
-    app.CreateForm(Form4);
-    app.CreateForm(Form1);
-    app.CreateForm(Form2);
-    app.CreateForm(Form3);
+    CreateProgram(app);
     return app.Run();
 }

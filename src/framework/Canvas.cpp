@@ -15,8 +15,14 @@ TCanvas::TCanvas(TPixelBuffer buffer, TPoint origin, TRect clip, std::function<v
 
 void TCanvas::SetArea(TPoint origin, TRect clip) {
     origin_ = origin;
+    area_ = clip;
     clip_ = {std::max(clip.Left, 0), std::max(clip.Top, 0), std::min(clip.Right, buffer_.Width),
              std::min(clip.Bottom, buffer_.Height)};
+}
+
+void TCanvas::SetBuffer(TPixelBuffer buffer) {
+    buffer_ = buffer;
+    SetArea(origin_, area_);
 }
 
 TRect TCanvas::ClipRect() const {

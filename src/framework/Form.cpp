@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Exceptions.h"
 #include "FormWindow.h"
 #include "GraphicControl.h"
 #include "QtIcon.h"
@@ -44,8 +45,9 @@ QRect toQRect(const TRect& r) {
     return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
-// Positions we asked the window manager for and whose notices have not come back yet; a notice that
-// matches none of them is the user moving the window.
+// Positions we asked the window manager for and whose notices have not come back yet. A notice is ours
+// while any of them is pending (the manager may report positions in between); only a notice that comes
+// when none is pending is the user moving the window.
 struct PendingMoves {
     std::deque<std::pair<QPoint, qint64>> moves;
     void add(QPoint p) { moves.emplace_back(p, QDateTime::currentMSecsSinceEpoch()); }
@@ -298,6 +300,8 @@ void TForm::Close() {
 }
 
 void TForm::SetActiveControl(TWinControl* control) {
+    if (control && (!control->Visible() || !control->Enabled()))
+        throw EInvalidOperation("Cannot focus a disabled or invisible window");
     activeControl_ = control;
     if (control)
         control->SetFocus();
@@ -328,6 +332,19 @@ TGraphicControl* TForm::ControlAt(TPoint p) const {
 }
 
 void TForm::PaintControls(const TRect& r) {
+    struct Painting {
+        explicit Painting(TApplication* a) : app(a) {
+            if (app)
+                ++app->painting_;
+        }
+        ~Painting() {
+            if (app)
+                --app->painting_;
+        }
+        Painting(const Painting&) = delete;
+        Painting& operator=(const Painting&) = delete;
+        TApplication* app;
+    } painting(Application);
     QImage& img = window_->Buffer();
     QPainter(&img).fillRect(toQRect(r), QColor::fromRgb(ColorToRGB(Color)));
     for (TGraphicControl* c : graphics_) {

@@ -51,6 +51,8 @@ public:
     TCloseEvent OnClose;
 
     TWinControl* ActiveControl() const { return activeControl_; }
+    // EInvalidOperation for a control that is hidden or disabled itself; the form may be hidden, as
+    // windows choose their active controls before they are first shown.
     void SetActiveControl(TWinControl* control);
     bool Active() const;
 
