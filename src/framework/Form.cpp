@@ -78,6 +78,8 @@ FormWindow::FormWindow(TForm* form)
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form) {
     setMouseTracking(true);
+    // The windowless controls and the background have no context menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
 }
@@ -110,6 +112,9 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         form_->PaintControls({b.left(), b.top(), b.right() + 1, b.bottom() + 1});
     }
     QPainter p(this);
+    // On a dense screen Qt scales the surface by the device pixel ratio: each of its pixels becomes a
+    // sharp block (uneven ones at a fractional ratio), never a blend of its neighbours.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QRect& r : event->region())
         p.drawImage(r, Buffer(), r);
 }
@@ -306,6 +311,26 @@ void TForm::Close() {
         window_->showMinimized();
     else
         Hide();
+}
+
+int TForm::ScreenPixelsPerInch() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
+void TForm::ScaleToScreen() {
+    constexpr int kLayoutPixelsPerInch = 96;
+    const int dpi = ScreenPixelsPerInch();
+    if (!scaled_ || scaledToScreen_ || dpi == kLayoutPixelsPerInch)
+        return;
+    scaledToScreen_ = true;
+    SetClientSize(MulDivRound(clientWidth_, dpi, kLayoutPixelsPerInch),
+                  MulDivRound(clientHeight_, dpi, kLayoutPixelsPerInch));
+    font_.Height = MulDivRound(font_.Height, dpi, kLayoutPixelsPerInch);
+    for (TGraphicControl* c : graphics_)
+        c->ChangeScale(dpi, kLayoutPixelsPerInch);
+    for (TWinControl* c : windowed_)
+        c->ChangeScale(dpi, kLayoutPixelsPerInch);
 }
 
 void TForm::SetActiveControl(TWinControl* control) {
