@@ -8,6 +8,7 @@
 #include "QtText.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
@@ -40,6 +41,15 @@ public:
     }
 };
 
+class ElapsedClock : public TMonotonicClock {
+public:
+    ElapsedClock() { timer_.start(); }
+    std::int64_t Milliseconds() const override { return timer_.elapsed(); }
+
+private:
+    QElapsedTimer timer_;
+};
+
 } // namespace
 
 void TApplication::PreferX11() {
@@ -47,7 +57,7 @@ void TApplication::PreferX11() {
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-TApplication::TApplication(int& argc, char** argv) {
+TApplication::TApplication(int& argc, char** argv) : clock_(std::make_unique<ElapsedClock>()) {
     qt_ = std::make_unique<QApplication>(argc, argv);
     // Only the termination request ends the loop; closing a window hides it.
     QApplication::setQuitOnLastWindowClosed(false);
