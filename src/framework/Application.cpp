@@ -94,9 +94,8 @@ void TApplication::adopt(std::unique_ptr<TForm> form) {
 int TApplication::Run() {
     if (TForm* main = MainForm())
         main->Show();
-    if (!terminated_)
-        QApplication::exec();
-    return 0;
+    // The loop's own code: 0 from Terminate, so that a loop ended any other way does not pass for it.
+    return terminated_ ? 0 : QApplication::exec();
 }
 
 void TApplication::Terminate() {

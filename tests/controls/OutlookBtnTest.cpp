@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "ListBox.h"
 #include "support/AppFixture.h"
+#include "support/Ink.h"
 #include "support/Pattern.h"
 #include "support/Pictures.h"
 
@@ -230,11 +231,30 @@ TEST_F(OutlookBtnTest, PropertyWritesRepaintOnlyOnChangeButBitmapAlways) {
 TEST_F(OutlookBtnTest, CaptionGoesThreePixelsBelowThePicture) {
     button->SetBounds(10, 10, 60, 40);
     button->SetBitmap(MakeBitmap(16, 16, [](int, int) { return 0x00FF00u; }));
+    TFont font = button->Font();
+    font.Color = clYellow;
+    button->SetFont(font);
     button->SetCaption("Ab");
     form->Window()->repaint();
     const int th = button->Canvas().TextHeight("W");
     const int y = (40 - 16 - th) / 2;
     EXPECT_EQ(button->BitmapRect(), (TRect{22, y, 38, y + 16}));
+
+    // Where the same text's ink lies in a line drawn at the top of a plain canvas.
+    const auto yellow = [](Rgb32 p) { return (p | 0xFF000000u) == ColorToRGB(clYellow); };
+    std::vector<Rgb32> plain(60 * 40, 0xFF000000u);
+    TCanvas c({plain.data(), 60, 40, 60}, {0, 0}, {0, 0, 60, 40});
+    c.Font = button->Font();
+    c.Brush.Style = TBrushStyle::bsClear;
+    TRect line{0, 0, 60, th};
+    c.DrawText("Ab", line, DT_CENTER);
+    const TRect expected = InkBox({0, 0, 60, 40}, [&](int px, int py) {
+        return yellow(plain[static_cast<std::size_t>(py) * 60 + px]);
+    });
+    ASSERT_FALSE(expected.IsEmpty());
+    const TRect caption = InkBox({0, 0, 60, 40}, [&](int px, int py) { return yellow(at(px, py)); });
+    const int below = y + 16 + 3;
+    EXPECT_EQ(caption, (TRect{expected.Left, expected.Top + below, expected.Right, expected.Bottom + below}));
 }
 
 TEST_F(OutlookBtnTest, AnExceptionInAHandlerIsReportedAndTheProgramGoesOn) {
