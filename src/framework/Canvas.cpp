@@ -193,6 +193,8 @@ int TCanvas::DrawText(const AnsiString& text, TRect& r, unsigned flags) {
     if ((flags & DT_VCENTER) && (flags & DT_SINGLELINE))
         y = r.Top + (r.Height() - fm.height()) / 2;
 
+    if (!buffer_.Bits)
+        return fm.height();
     QImage target(reinterpret_cast<uchar*>(buffer_.Bits), buffer_.Width, buffer_.Height,
                   static_cast<qsizetype>(buffer_.Stride) * 4, QImage::Format_RGB32);
     QPainter p(&target);

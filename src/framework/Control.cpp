@@ -19,6 +19,13 @@ void TControl::SetVisible(bool visible) {
     VisibleChanged();
 }
 
+void TControl::SetEnabled(bool enabled) {
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    EnabledChanged();
+}
+
 const TFont& TControl::Font() const {
     return parentFont_ && parent_ ? parent_->Font() : font_;
 }

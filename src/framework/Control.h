@@ -29,6 +29,9 @@ public:
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
 
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
     // The control's font: the parent's until SetFont is called.
     const TFont& Font() const;
     void SetFont(const TFont& font);
@@ -37,12 +40,14 @@ public:
 protected:
     virtual void BoundsChanged(const TRect& old) { (void)old; }
     virtual void VisibleChanged() {}
+    virtual void EnabledChanged() {}
     virtual void FontChanged() {}
 
 private:
     TForm* parent_;
     TRect bounds_;
     bool visible_ = true;
+    bool enabled_ = true;
     bool parentFont_ = true;
     TFont font_;
 };

@@ -29,6 +29,7 @@ VIM_EXCEPTION(EReadError, EStreamError);
 VIM_EXCEPTION(EInvalidGraphic, Exception);
 VIM_EXCEPTION(EJPEG, Exception);
 VIM_EXCEPTION(EWin32Error, Exception);
+VIM_EXCEPTION(EInvalidOperation, Exception);
 
 #undef VIM_EXCEPTION
 

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Exceptions.h"
 #include "FormWindow.h"
 #include "GraphicControl.h"
 #include "QtIcon.h"
@@ -51,10 +52,18 @@ FormWindow::FormWindow(TForm* form)
 }
 
 void FormWindow::Resize(int width, int height) {
-    buffer_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    buffer_.fill(Qt::black);
+    // The pixels come with the first paint: a window that is never shown costs no surface.
+    buffer_ = QImage();
     invalid_ = QRegion(0, 0, width, height);
     setFixedSize(width, height);
+}
+
+QImage& FormWindow::Buffer() {
+    if (buffer_.isNull()) {
+        buffer_ = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+        buffer_.fill(Qt::black);
+    }
+    return buffer_;
 }
 
 void FormWindow::Invalidate(const QRect& r) {
@@ -74,7 +83,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     }
     QPainter p(this);
     for (const QRect& r : event->region())
-        p.drawImage(r, buffer_, r);
+        p.drawImage(r, Buffer(), r);
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {
@@ -255,6 +264,8 @@ void TForm::Close() {
 }
 
 void TForm::SetActiveControl(TWinControl* control) {
+    if (control && (!control->Visible() || !control->Enabled()))
+        throw EInvalidOperation("Cannot focus a disabled or invisible window");
     activeControl_ = control;
     if (control)
         control->SetFocus();
@@ -264,10 +275,21 @@ bool TForm::Active() const {
     return window_->isActiveWindow();
 }
 
-TPixelBuffer TForm::Buffer() {
-    QImage& img = window_->Buffer();
+namespace {
+
+TPixelBuffer pixelsOf(QImage& img) {
     return {reinterpret_cast<Rgb32*>(img.bits()), img.width(), img.height(),
             static_cast<int>(img.bytesPerLine() / 4)};
+}
+
+} // namespace
+
+TPixelBuffer TForm::Buffer() {
+    return pixelsOf(window_->Buffer());
+}
+
+TPixelBuffer TForm::BufferIfAny() {
+    return window_->HasBuffer() ? pixelsOf(window_->Buffer()) : TPixelBuffer{};
 }
 
 void TForm::InvalidateRect(const TRect& r) {

@@ -52,11 +52,15 @@ public:
     TCloseEvent OnClose;
 
     TWinControl* ActiveControl() const { return activeControl_; }
+    // EInvalidOperation for a control that is hidden or disabled itself; the form may be hidden, as
+    // windows choose their active controls before they are first shown.
     void SetActiveControl(TWinControl* control);
     bool Active() const;
 
     // The surface, for the controls.
     TPixelBuffer Buffer();
+    // The surface if it has been made, else an empty one: measuring needs no pixels.
+    TPixelBuffer BufferIfAny();
     void AddGraphicControl(TGraphicControl* control) { graphics_.push_back(control); }
     const std::vector<TGraphicControl*>& GraphicControls() const { return graphics_; }
     void AddWinControl(TWinControl* control) { windowed_.push_back(control); }

@@ -9,7 +9,7 @@ TGraphicControl::TGraphicControl(TForm* parent)
 }
 
 TCanvas& TGraphicControl::Canvas() {
-    canvas_.SetBuffer(Parent()->Buffer());
+    canvas_.SetBuffer(Parent()->BufferIfAny());
     return canvas_;
 }
 

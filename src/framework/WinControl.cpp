@@ -34,6 +34,9 @@ void TWinControl::BoundsChanged(const TRect&) {
 void TWinControl::VisibleChanged() {
     widget_->setVisible(Visible());
 }
+void TWinControl::EnabledChanged() {
+    widget_->setEnabled(Enabled());
+}
 void TWinControl::FontChanged() {
     widget_->setFont(ToQFont(Font()));
     applyColors();

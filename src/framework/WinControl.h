@@ -22,6 +22,7 @@ protected:
     TWinControl(TForm* parent, QWidget* widget);
     void BoundsChanged(const TRect& old) override;
     void VisibleChanged() override;
+    void EnabledChanged() override;
     void FontChanged() override;
 
 private:

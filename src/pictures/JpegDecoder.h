@@ -29,8 +29,8 @@ struct JpegOptions {
     bool smoothing = true;
 };
 
-// The process-wide defaults record. The framework chooses the pixel format once at start-up (8-bit when
-// the display has 8 or fewer bits per pixel); nothing else changes it, except tests.
+// The process-wide defaults record. The program never changes it, so every graphic decodes at 24 bits;
+// tests set other options here.
 JpegOptions& JpegDefaults();
 
 struct JpegHeader {
