@@ -186,23 +186,33 @@ TEST_F(OutlookBtnTest, ClicksOnlyWhenReleasedOnTheButtonAndOncePerDoubleClick) {
 }
 
 // A jump in one motion leaves no move over the form itself between the button and the child window.
-TEST_F(OutlookBtnTest, JumpingStraightIntoAChildWindowLeavesTheButton) {
+TEST_F(OutlookBtnTest, JumpingStraightIntoAnotherWindowLeavesTheButton) {
     button->SetBounds(10, 10, 60, 30);
     TListBox list(form.get());
     list.SetBounds(100, 10, 80, 40);
     list.SetItems({"one", "two"});
     TEdit edit(form.get());
     edit.SetBounds(100, 60, 80, 21);
+    TForm other;
+    other.SetClientSize(50, 50);
+    other.Show();
+    processEvents();
     QWindow* w = handle(*form);
-    for (QPoint into : {QPoint(140, 30), QPoint(140, 70)}) {
+    const struct {
+        const char* what;
+        QWindow* window;
+        QPoint at;
+    } jumps[] = {{"list", w, {140, 30}}, {"edit", w, {140, 70}}, {"other form", handle(other), {25, 25}}};
+    for (const auto& jump : jumps) {
         QTest::mouseMove(w, onButton(20, 15));
-        ASSERT_TRUE(button->Hot());
-        QTest::mouseMove(w, into);
+        ASSERT_TRUE(button->Hot()) << jump.what;
+        QTest::mouseMove(jump.window, jump.at);
         processEvents();
-        EXPECT_FALSE(button->Hot()) << into.x() << "," << into.y();
+        EXPECT_FALSE(button->Hot()) << jump.what;
         EXPECT_EQ(edge(
                       *this, [&](int x, int y) { return at(x, y); }, 60, 30),
-                  Look::None);
+                  Look::None)
+            << jump.what;
     }
 }
 
