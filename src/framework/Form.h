@@ -15,6 +15,7 @@ class FormWindow;
 
 class TForm : public TObject {
 public:
+    // Made while the application exists: the placement rests on its clock and its desktop frame.
     TForm();
     ~TForm() override;
     TForm(const TForm&) = delete;
