@@ -3,3 +3,6 @@ add_test(NAME e2e_navigation COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/navigation.
          ${PROJECT_SOURCE_DIR})
 set_tests_properties(e2e_navigation PROPERTIES TIMEOUT 60 RUN_SERIAL TRUE
                      ENVIRONMENT_MODIFICATION "${VIM_SANITIZER_ENVIRONMENT}")
+add_test(NAME e2e_clipboard COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/clipboard.sh $<TARGET_FILE:vimarel>
+         ${PROJECT_SOURCE_DIR})
+set_tests_properties(e2e_clipboard PROPERTIES TIMEOUT 60 RUN_SERIAL TRUE)

@@ -32,6 +32,7 @@ public:
 
     template <class F> void CreateForm(F*& reference) {
         auto form = std::make_unique<F>();
+        form->ScaleToScreen();
         reference = form.get();
         adopt(std::move(form));
     }

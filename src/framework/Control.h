@@ -6,6 +6,9 @@
 
 class TForm;
 
+// value * m / d, halves rounded away from zero.
+int MulDivRound(int value, int m, int d);
+
 class TControl : public TObject {
 public:
     explicit TControl(TForm* parent);
@@ -36,6 +39,10 @@ public:
     const TFont& Font() const;
     void SetFont(const TFont& font);
     bool ParentFont() const { return parentFont_; }
+
+    // Multiplies the bounds and the control's own font height by m / d, rounding half up; a control
+    // with its parent's font takes the parent's scaled one.
+    virtual void ChangeScale(int m, int d);
 
 protected:
     virtual void BoundsChanged(const TRect& old) { (void)old; }

@@ -47,6 +47,8 @@ FormWindow::FormWindow(TForm* form)
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form) {
     setMouseTracking(true);
+    // The windowless controls and the background have no context menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
 }
@@ -261,6 +263,26 @@ void TForm::Close() {
         window_->showMinimized();
     else
         Hide();
+}
+
+int TForm::ScreenPixelsPerInch() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
+void TForm::ScaleToScreen() {
+    constexpr int kLayoutPixelsPerInch = 96;
+    const int dpi = ScreenPixelsPerInch();
+    if (!scaled_ || scaledToScreen_ || dpi == kLayoutPixelsPerInch)
+        return;
+    scaledToScreen_ = true;
+    SetClientSize(MulDivRound(ClientWidth(), dpi, kLayoutPixelsPerInch),
+                  MulDivRound(ClientHeight(), dpi, kLayoutPixelsPerInch));
+    font_.Height = MulDivRound(font_.Height, dpi, kLayoutPixelsPerInch);
+    for (TGraphicControl* c : graphics_)
+        c->ChangeScale(dpi, kLayoutPixelsPerInch);
+    for (TWinControl* c : windowed_)
+        c->ChangeScale(dpi, kLayoutPixelsPerInch);
 }
 
 void TForm::SetActiveControl(TWinControl* control) {

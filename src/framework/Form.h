@@ -46,6 +46,15 @@ public:
     void Hide() { SetVisible(false); }
     void Close();
 
+    // Whether the layout follows the screen's density: its layouts are made at 96 dots per inch, and a
+    // scaled form on a screen of another logical density grows or shrinks once, when it is created.
+    bool Scaled() const { return scaled_; }
+    void SetScaled(bool scaled) { scaled_ = scaled; }
+    // Scales the client size, every control and every font height by the screen's dots per inch over
+    // 96, once and only for a scaled form; pictures keep their pixel sizes.
+    void ScaleToScreen();
+    static int ScreenPixelsPerInch();
+
     TColor Color = clBlack;
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font) { font_ = font; }
@@ -88,6 +97,8 @@ private:
     AnsiString caption_;
     bool visible_ = false;
     bool shownOnce_ = false;
+    bool scaled_ = true;
+    bool scaledToScreen_ = false;
     TFont font_;
     TWinControl* activeControl_ = nullptr;
     std::vector<TGraphicControl*> graphics_;

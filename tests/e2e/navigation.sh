@@ -1,38 +1,10 @@
 #!/usr/bin/env bash
 # The real program on a real X server with a window manager: client size, navigation in place (also
 # after the user moved the window), and closing through the window manager ending with code 0.
-set -euo pipefail
-bin=$1
-root=$2
-cd "$root"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-app=
-. "$root/scripts/virtual-display.sh"
-trap 'kill $app 2>/dev/null || true; stop_virtual_display' EXIT
-start_virtual_display 1280x1024
-unset QT_QPA_PLATFORM
-"$bin" &
-app=$!
+. "$(dirname "$0")/program.sh"
 
-visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
-await() { # name -> window id, once visible
-    for _ in $(seq 100); do
-        w=$(visible "$1")
-        [ -n "$w" ] && { echo "$w"; return; }
-        sleep 0.05
-    done
-    fail "window '$1' did not appear"
-}
 geom() { # id -> "x y w h" of the client area
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
-}
-# Waits, at most five seconds, until the check holds; a window manager answers in its own time.
-until_state() {
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
 }
 frame() { # id -> "left right top bottom" of the window manager's frame, once it has framed the window
     xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ','
@@ -72,12 +44,5 @@ until_state at "$main" "$mx" "$my" || fail "species window at $(geom "$main"), m
 [ -z "$(visible "Attack List")" ] || fail "move list window still visible"
 
 # Closing through the window manager ends the program with code 0.
-wmctrl -i -c "$main"
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
-set +e
-wait "$app"
-rc=$?
-set -e
-app=
-[ "$rc" = 0 ] || fail "exit code $rc"
+close_and_expect_exit_zero "$main"
 echo "e2e navigation passed"
