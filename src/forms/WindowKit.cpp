@@ -57,6 +57,8 @@ std::unique_ptr<TOutlookBtn> MakeButton(TForm& form, const char* name, int left,
     button->Name = name;
     button->SetBounds(left, top, width, height);
     button->SetBitmap(SharedButtonPicture(picture));
+    // The word is part of the picture; a screen reader needs it as text.
+    button->AccessibleName = cp1251::fromUtf8(ButtonPictureText(picture)).value_or(AnsiString());
     button->SetChecked(false);
     button->SetStyle(bsMSOffice);
     return button;

@@ -74,6 +74,7 @@ public:
     void AddGraphicControl(TGraphicControl* control) { graphics_.push_back(control); }
     const std::vector<TGraphicControl*>& GraphicControls() const { return graphics_; }
     void AddWinControl(TWinControl* control) { windowed_.push_back(control); }
+    const std::vector<TWinControl*>& WinControls() const { return windowed_; }
     // Orders the keyboard's tab chain by the controls' tab orders.
     void UpdateTabOrder();
     // Schedules a repaint of the controls in r (client coordinates).

@@ -1,5 +1,6 @@
 #include "GraphicControl.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Form.h"
 
@@ -14,6 +15,7 @@ TCanvas& TGraphicControl::Canvas() {
 }
 
 TGraphicControl::~TGraphicControl() {
+    ForgetAccessibleControl(this);
     if (Application)
         Application->ForgetControl(this, false);
 }
