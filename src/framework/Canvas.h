@@ -86,6 +86,8 @@ public:
     TRect ClipRect() const; // in canvas coordinates
     // Moves the canvas over its buffer; the surface does this before each control paints.
     void SetArea(TPoint origin, TRect clip);
+    // The surface's new store, after the window was resized.
+    void SetBuffer(TPixelBuffer buffer) { buffer_ = buffer; }
 
 private:
     void plot(int x, int y, Rgb32 c);

@@ -204,6 +204,9 @@ void TForm::SetClientSize(int width, int height) {
     clientWidth_ = width;
     clientHeight_ = height;
     window_->Resize(width, height);
+    // The surface's store was made anew; the windowless controls must not draw into the old one.
+    for (TGraphicControl* c : graphics_)
+        c->Canvas().SetBuffer(Buffer());
 }
 
 void TForm::SetIcon(const TRgbImage& icon) {
