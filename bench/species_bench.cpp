@@ -9,14 +9,18 @@
 namespace {
 
 // A click walks all 151 records with one guarded query per assignment; the picture loader is replaced
-// so the figure is the rule and the fields, not the file system.
+// so the figure is the rule and the fields, not the file system. The rows alternate, since a row
+// already shown only compares its texts.
 void BM_ListBox2ClickNearEnd(benchmark::State& state) {
     TForm4 form;
     int loads = 0;
     form.LoadPicture = [&loads](const AnsiString&) { ++loads; };
-    form.ListBox2->SetItemIndex(149);
-    for (auto _ : state)
+    int row = 149;
+    for (auto _ : state) {
+        row = row == 149 ? 148 : 149;
+        form.ListBox2->SetItemIndex(row);
         form.ListBox2Click(nullptr);
+    }
     state.counters["loads"] = loads;
 }
 BENCHMARK(BM_ListBox2ClickNearEnd)->Unit(benchmark::kMicrosecond);
