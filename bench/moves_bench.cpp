@@ -1,11 +1,10 @@
 // The move list and TM/HM windows' costs: one list click at the end of each list, alternating between
 // the last two rows so that every click really replaces the five or six texts.
-#include "Application.h"
 #include "AttakNewPas.h"
+#include "OffscreenMain.h"
 #include "TMHM1.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 namespace {
 
@@ -35,10 +34,5 @@ BENCHMARK(BM_TmHmFirstListClickRows53And54)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

@@ -1,9 +1,8 @@
 // The species window's costs: one list click near the end of the first list, and the window's creation.
-#include "Application.h"
+#include "OffscreenMain.h"
 #include "Unit4.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -36,10 +35,5 @@ BENCHMARK(BM_SpeciesWindowCreation)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }
