@@ -1,5 +1,6 @@
 # Set-up, build, run and test in one command each; see README.md.
 BUILD ?= build
+ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
@@ -8,7 +9,7 @@ ifneq ($(CI),)
 CMAKE_FLAGS += -DVIM_WERROR=ON
 endif
 
-.PHONY: all deps build run test fuzz-build fuzz-smoke fuzz bench clean
+.PHONY: all deps build run check test asan-build asan-test fuzz-build fuzz bench clean
 
 all: build
 
@@ -22,9 +23,23 @@ build: deps
 run: build
 	@scripts/run.sh $(BUILD)
 
-test: build fuzz-build
+# Everyday work: build and every test, nothing more.
+check: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# What CI runs: the everyday tests, the same suite under ASan and UBSan, and a short fuzz run.
+test: check asan-test fuzz-build
 	@scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# -O1 keeps the sanitizer build quick to compile while the reports keep their line numbers.
+asan-build: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIM_SANITIZE=ON \
+	    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g" \
+	    $(if $(CI),-DVIM_WERROR=ON)
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+asan-test: asan-build
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 fuzz-build: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
@@ -40,4 +55,4 @@ bench: build
 	@for b in $(BUILD)/bin/*_bench; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

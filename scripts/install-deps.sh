@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing need, when they are missing.
 set -euo pipefail
 packages=(
-    cmake make g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
+    cmake make g++ pkg-config qt6-base-dev libgl-dev libxkbcommon-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-dejavu-core fonts-liberation
     xvfb xauth openbox wmctrl xdotool xclip x11-utils imagemagick

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "Form.h"
+#include "FormWindow.h"
 #include "GraphicControl.h"
 #include "QtIcon.h"
 #include "QtText.h"
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
+#include <new>
 
 TApplication* Application = nullptr;
 
@@ -18,8 +20,25 @@ namespace {
 AnsiString messageOf(const std::exception& e) {
     if (auto* ours = dynamic_cast<const Exception*>(&e))
         return ours->Message();
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return EOutOfMemory().Message();
     return e.what();
 }
+
+// A form hears nothing when the pointer jumps from one of its windowless controls straight into one of
+// its child windows (it stays under the pointer), so the hot control is left here whenever any other
+// window than its form's surface is entered: a child, another form, a message box.
+class PointerWatch : public QObject {
+public:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::Enter && target->isWidgetType() && Application) {
+            const TGraphicControl* hot = Application->HotControl();
+            if (hot && !Application->CaptureControl() && target != hot->Parent()->Window())
+                Application->LeaveControlsOf(hot->Parent());
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -34,6 +53,8 @@ TApplication::TApplication(int& argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     // One fixed widget style, so that the program looks the same on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    pointerWatch_ = std::make_unique<PointerWatch>();
+    qt_->installEventFilter(pointerWatch_.get());
     Application = this;
 }
 

@@ -12,6 +12,7 @@
 class TForm;
 class TGraphicControl;
 class QApplication;
+class QObject;
 
 class TApplication {
 public:
@@ -45,6 +46,8 @@ public:
     void Dispatch(const std::function<void()>& code) noexcept;
     // The same while painting: the report waits until the paint has finished.
     void DispatchInPaint(const std::function<void()>& code) noexcept;
+    // Whether a form is painting its controls now.
+    bool Painting() const { return painting_ > 0; }
 
     // Where reports go: by default an application-modal message box with the title as caption, a stop
     // icon and a single OK. Tests put a recorder here.
@@ -62,13 +65,16 @@ public:
     void LeaveControlsOf(const TForm* form);
 
 private:
+    friend class TForm; // counts its paints
     void adopt(std::unique_ptr<TForm> form);
     void report(const AnsiString& message);
 
     std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<QObject> pointerWatch_; // after qt_: removed before the application goes
     AnsiString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     bool terminated_ = false;
+    int painting_ = 0;
     ReportSink sink_;
     TGraphicControl* hot_ = nullptr;
     TGraphicControl* capture_ = nullptr;

@@ -45,8 +45,9 @@ QRect toQRect(const TRect& r) {
     return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
-// Positions we asked the window manager for and whose notices have not come back yet; a notice that
-// matches none of them is the user moving the window.
+// Positions we asked the window manager for and whose notices have not come back yet. A notice is ours
+// while any of them is pending (the manager may report positions in between); only a notice that comes
+// when none is pending is the user moving the window.
 struct PendingMoves {
     std::deque<std::pair<QPoint, qint64>> moves;
     void add(QPoint p) { moves.emplace_back(p, QDateTime::currentMSecsSinceEpoch()); }
@@ -82,10 +83,18 @@ FormWindow::FormWindow(TForm* form)
 }
 
 void FormWindow::Resize(int width, int height) {
-    buffer_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    buffer_.fill(Qt::black);
+    // The pixels come with the first paint: a window that is never shown costs no surface.
+    buffer_ = QImage();
     invalid_ = QRegion(0, 0, width, height);
     setFixedSize(width, height);
+}
+
+QImage& FormWindow::Buffer() {
+    if (buffer_.isNull()) {
+        buffer_ = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+        buffer_.fill(Qt::black);
+    }
+    return buffer_;
 }
 
 void FormWindow::Invalidate(const QRect& r) {
@@ -102,7 +111,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     }
     QPainter p(this);
     for (const QRect& r : event->region())
-        p.drawImage(r, buffer_, r);
+        p.drawImage(r, Buffer(), r);
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {
@@ -204,9 +213,6 @@ void TForm::SetClientSize(int width, int height) {
     clientWidth_ = width;
     clientHeight_ = height;
     window_->Resize(width, height);
-    // The surface's store was made anew; the windowless controls must not draw into the old one.
-    for (TGraphicControl* c : graphics_)
-        c->Canvas().SetBuffer(Buffer());
 }
 
 void TForm::SetIcon(const TRgbImage& icon) {
@@ -330,10 +336,21 @@ bool TForm::Active() const {
     return window_->isActiveWindow();
 }
 
-TPixelBuffer TForm::Buffer() {
-    QImage& img = window_->Buffer();
+namespace {
+
+TPixelBuffer pixelsOf(QImage& img) {
     return {reinterpret_cast<Rgb32*>(img.bits()), img.width(), img.height(),
             static_cast<int>(img.bytesPerLine() / 4)};
+}
+
+} // namespace
+
+TPixelBuffer TForm::Buffer() {
+    return pixelsOf(window_->Buffer());
+}
+
+TPixelBuffer TForm::BufferIfAny() {
+    return window_->HasBuffer() ? pixelsOf(window_->Buffer()) : TPixelBuffer{};
 }
 
 void TForm::InvalidateRect(const TRect& r) {
@@ -351,6 +368,19 @@ TGraphicControl* TForm::ControlAt(TPoint p) const {
 }
 
 void TForm::PaintControls(const TRect& r) {
+    struct Painting {
+        explicit Painting(TApplication* a) : app(a) {
+            if (app)
+                ++app->painting_;
+        }
+        ~Painting() {
+            if (app)
+                --app->painting_;
+        }
+        Painting(const Painting&) = delete;
+        Painting& operator=(const Painting&) = delete;
+        TApplication* app;
+    } painting(Application);
     QImage& img = window_->Buffer();
     QPainter(&img).fillRect(toQRect(r), QColor::fromRgb(ColorToRGB(Color)));
     for (TGraphicControl* c : graphics_) {

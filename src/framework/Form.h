@@ -67,6 +67,8 @@ public:
 
     // The surface, for the controls.
     TPixelBuffer Buffer();
+    // The surface if it has been made, else an empty one: measuring needs no pixels.
+    TPixelBuffer BufferIfAny();
     void AddGraphicControl(TGraphicControl* control) { graphics_.push_back(control); }
     const std::vector<TGraphicControl*>& GraphicControls() const { return graphics_; }
     void AddWinControl(TWinControl* control) { windowed_.push_back(control); }

@@ -4,9 +4,13 @@
 #include "Form.h"
 
 TGraphicControl::TGraphicControl(TForm* parent)
-    : TControl(parent),
-      canvas_(parent->Buffer(), {0, 0}, {}, [parent](const TRect& r) { parent->Flush(r); }) {
+    : TControl(parent), canvas_({}, {0, 0}, {}, [parent](const TRect& r) { parent->Flush(r); }) {
     parent->AddGraphicControl(this);
+}
+
+TCanvas& TGraphicControl::Canvas() {
+    canvas_.SetBuffer(Parent()->BufferIfAny());
+    return canvas_;
 }
 
 TGraphicControl::~TGraphicControl() {

@@ -8,8 +8,9 @@ public:
     explicit TGraphicControl(TForm* parent);
     ~TGraphicControl() override;
 
-    // The canvas over the parent's surface with this control's origin, clipped to its bounds.
-    TCanvas& Canvas() { return canvas_; }
+    // The canvas over the parent's surface with this control's origin, clipped to its bounds. It reaches
+    // the surface as it is at the call, so a canvas taken before a resize is taken again.
+    TCanvas& Canvas();
     // Marks the control's area invalid; the surface repaints it, with what lies beneath, when idle.
     void Invalidate();
 

@@ -29,8 +29,8 @@ struct JpegOptions {
     bool smoothing = true;
 };
 
-// The process-wide defaults record. The framework chooses the pixel format once at start-up (8-bit when
-// the display has 8 or fewer bits per pixel); nothing else changes it, except tests.
+// The process-wide defaults record. The program never changes it, so every graphic decodes at 24 bits;
+// tests set other options here.
 JpegOptions& JpegDefaults();
 
 struct JpegHeader {
@@ -53,6 +53,12 @@ struct JpegProgress {
 inline constexpr std::uint64_t kJpegMaxPixelBytes = 256ull << 20;
 inline constexpr long kJpegMaxDecoderMemory = 256l << 20;
 inline constexpr int kJpegMaxScans = 100;
+// The largest file a JPEG graphic holds in memory: no picture within kJpegMaxPixelBytes needs more.
+inline constexpr std::uint64_t kJpegMaxFileBytes = kJpegMaxPixelBytes;
+
+// Refuses a file longer than kJpegMaxFileBytes before any of it is read: EJPEG with libjpeg's
+// "insufficient memory" code.
+void CheckJpegFileSize(std::uint64_t size);
 
 // Reads the header of a JPEG held in memory; an image is required. Throws EJPEG.
 JpegHeader ReadJpegHeader(const std::uint8_t* data, std::size_t size);
