@@ -67,12 +67,18 @@ TEST_F(TmHmWindow, TheTogglesSwapTheListsInPlaceAndMoveOnlyTheFocus) {
     EXPECT_EQ(Form2->ActiveControl(), Form2->ListBox2.get());
     EXPECT_EQ(fields(), chosen) << "switching lists leaves the fields";
     EXPECT_EQ(Form2->ListBox2->ItemIndex(), -1);
+    EXPECT_TRUE(Form2->ListBox2->Focused());
+    Form2->SetActiveControl(Form2->Edit1.get());
     toggle(*Form2->OutlookBtn2); // the list already shown: only the focus
     EXPECT_TRUE(Form2->ListBox2->Visible());
+    EXPECT_FALSE(Form2->ListBox1->Visible());
+    EXPECT_EQ(Form2->ActiveControl(), Form2->ListBox2.get());
+    EXPECT_TRUE(Form2->ListBox2->Focused());
     toggle(*Form2->OutlookBtn1); // "R\B\Y"
     EXPECT_TRUE(Form2->ListBox1->Visible());
     EXPECT_FALSE(Form2->ListBox2->Visible());
     EXPECT_EQ(Form2->ActiveControl(), Form2->ListBox1.get());
+    EXPECT_TRUE(Form2->ListBox1->Focused());
     EXPECT_EQ(Form2->ListBox1->ItemIndex(), 4) << "the highlighted row is kept";
     EXPECT_EQ(fields(), chosen);
     EXPECT_TRUE(reports.empty()) << reports.front();
