@@ -2,12 +2,11 @@
 #include "MoveCatalogue.h"
 #include "Moves.h"
 #include "RowGuard.h"
-#include "TypeNames.h"
+#include "Vocabulary.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,7 +29,27 @@ bool Before(const std::string& a, const std::string& b) {
     return a.size() < b.size();
 }
 
-TEST(MoveContent, OrderHelperRanksBlankBeforeHyphenBeforeLettersIgnoringCase) {
+// Latin letters with single blanks and hyphens between them.
+bool NameForm(const std::string& name) {
+    if (name.empty() || name.front() == ' ' || name.front() == '-' || name.back() == ' ' ||
+        name.back() == '-')
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == ' ' || c == '-') {
+            if (name[i - 1] == ' ' || name[i - 1] == '-')
+                return false;
+        } else if (!std::isalpha(static_cast<unsigned char>(c))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(MoveContent, HelpersKnowTheNameFormAndRankBlankBeforeHyphenBeforeLetters) {
+    EXPECT_TRUE(NameForm("Ab Cd-Ef"));
+    for (const char* bad : {"", "Ab  Cd", "Ab -Cd", " Ab", "Ab-", "Ab1", "Ab'c"})
+        EXPECT_FALSE(NameForm(bad)) << bad;
     EXPECT_TRUE(Before("Ab Cd", "Ab-Cd"));
     EXPECT_TRUE(Before("Ab-Cd", "Abc"));
     EXPECT_TRUE(Before("ab", "AC"));
@@ -42,13 +61,12 @@ TEST(MoveContent, TheListHolds250UniqueNamesOfTheirFormInAscendingOrder) {
     const auto& moves = AllMoves();
     ASSERT_EQ(moves.size(), 250u);
     ASSERT_EQ(MoveCatalogue().items.size(), 250u);
-    const std::regex form("[A-Za-z]+([ -][A-Za-z]+)*");
     std::set<std::string> folded;
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const std::string& name = moves[i].name;
         SCOPED_TRACE("row " + std::to_string(i) + " " + name);
         EXPECT_EQ(MoveCatalogue().items[i], name);
-        EXPECT_TRUE(std::regex_match(name, form));
+        EXPECT_TRUE(NameForm(name));
         EXPECT_LE(name.size(), 12u);
         std::string lower;
         for (char c : name)
@@ -95,14 +113,13 @@ TEST(MoveContent, TypesFollowTheTypeTableAndTheVariantRowsHoldTheirTextsByteForB
 }
 
 TEST(MoveContent, FiguresArePlainNumbersAnd112MovesHaveNoPower) {
-    const std::regex number("[1-9][0-9]*");
     int noPower = 0;
     for (const Move& m : AllMoves()) {
         SCOPED_TRACE(m.name);
-        EXPECT_TRUE(std::regex_match(m.pp, number)) << m.pp;
-        EXPECT_TRUE(m.power == "---" || std::regex_match(m.power, number)) << m.power;
+        EXPECT_TRUE(PlainNumber(m.pp)) << m.pp;
+        EXPECT_TRUE(m.power == "---" || PlainNumber(m.power)) << m.power;
         noPower += m.power == "---";
-        ASSERT_TRUE(std::regex_match(m.accuracy, number)) << m.accuracy;
+        ASSERT_TRUE(PlainNumber(m.accuracy)) << m.accuracy;
         EXPECT_LE(std::stoi(m.accuracy), 100);
     }
     EXPECT_EQ(noPower, 112);

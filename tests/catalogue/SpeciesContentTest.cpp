@@ -2,7 +2,7 @@
 #include "RowGuard.h"
 #include "Species.h"
 #include "SpeciesCatalogue.h"
-#include "TypeNames.h"
+#include "Vocabulary.h"
 
 #include <algorithm>
 #include <cstdio>

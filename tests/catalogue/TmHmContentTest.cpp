@@ -3,11 +3,10 @@
 #include "Moves.h"
 #include "RowGuard.h"
 #include "TmHm.h"
-#include "TypeNames.h"
+#include "Vocabulary.h"
 
 #include <gtest/gtest.h>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -106,14 +105,13 @@ TEST(TmHmContent, TypesAreTheListsOwnNamesAndCountAsTheTypeTableSays) {
 }
 
 TEST(TmHmContent, FiguresArePlainNumbersAndPowerIsAbsentIn20And22Records) {
-    const std::regex number("[1-9][0-9]*");
     const auto noPower = [&](const std::vector<TmHm>& list) {
         int count = 0;
         for (const TmHm& t : list) {
             SCOPED_TRACE(t.number);
-            EXPECT_TRUE(std::regex_match(t.pp, number)) << t.pp;
-            EXPECT_TRUE(t.power == "---" || std::regex_match(t.power, number)) << t.power;
-            EXPECT_TRUE(std::regex_match(t.accuracy, number) && std::stoi(t.accuracy) <= 100) << t.accuracy;
+            EXPECT_TRUE(PlainNumber(t.pp)) << t.pp;
+            EXPECT_TRUE(t.power == "---" || PlainNumber(t.power)) << t.power;
+            EXPECT_TRUE(PlainNumber(t.accuracy) && std::stoi(t.accuracy) <= 100) << t.accuracy;
             count += t.power == "---";
         }
         return count;

@@ -1,5 +1,6 @@
 #pragma once
-// The seventeen type names every catalogue shares, and the UTF-8 form the content tests compare in.
+// The value vocabulary every catalogue shares: the seventeen type names and the plain number form; and
+// the UTF-8 form the content tests compare in.
 #include "Cp1251.h"
 
 #include <algorithm>
@@ -17,4 +18,9 @@ inline bool IsTypeName(const std::string& s) {
 
 inline std::string U(const AnsiString& s) {
     return cp1251::toUtf8(s);
+}
+
+// A decimal above 0 without sign, unit, blank or leading zero.
+inline bool PlainNumber(const std::string& s) {
+    return !s.empty() && s[0] != '0' && s.find_first_not_of("0123456789") == std::string::npos;
 }
