@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "Exceptions.h"
 #include "Form.h"
 #include "FormWindow.h"
@@ -12,6 +13,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <new>
+#include <xcb/xcb.h>
 
 TApplication* Application = nullptr;
 
@@ -47,12 +49,22 @@ void TApplication::PreferX11() {
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+bool TApplication::DisplayReachable() {
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("xcb"))
+        return true;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool ok = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    return ok;
+}
+
 TApplication::TApplication(int& argc, char** argv) {
     qt_ = std::make_unique<QApplication>(argc, argv);
     // Only the termination request ends the loop; closing a window hides it.
     QApplication::setQuitOnLastWindowClosed(false);
     // One fixed widget style, so that the program looks the same on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallFormAccessibility();
     pointerWatch_ = std::make_unique<PointerWatch>();
     qt_->installEventFilter(pointerWatch_.get());
     Application = this;

@@ -18,6 +18,9 @@ class TApplication {
 public:
     // Picks the X11 platform unless the user chose one.
     static void PreferX11();
+    // Whether the chosen platform can be reached: for X11, whether the display opens. Asked before the
+    // application exists, where the platform would otherwise abort the process.
+    static bool DisplayReachable();
     // Creates the platform's application; only one exists at a time.
     TApplication(int& argc, char** argv);
     ~TApplication();

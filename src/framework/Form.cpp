@@ -78,6 +78,8 @@ FormWindow::FormWindow(TForm* form)
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form) {
     setMouseTracking(true);
+    // The windowless controls and the background have no context menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
 }
@@ -110,6 +112,9 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         form_->PaintControls({b.left(), b.top(), b.right() + 1, b.bottom() + 1});
     }
     QPainter p(this);
+    // On a dense screen Qt scales the surface by the device pixel ratio: each of its pixels becomes a
+    // sharp block (uneven ones at a fractional ratio), never a blend of its neighbours.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QRect& r : event->region())
         p.drawImage(r, Buffer(), r);
 }
@@ -213,6 +218,10 @@ void TForm::SetClientSize(int width, int height) {
     clientWidth_ = width;
     clientHeight_ = height;
     window_->Resize(width, height);
+    for (TGraphicControl* c : graphics_)
+        c->Realign();
+    for (TWinControl* c : windowed_)
+        c->Realign();
 }
 
 void TForm::SetIcon(const TRgbImage& icon) {
@@ -367,6 +376,24 @@ TGraphicControl* TForm::ControlAt(TPoint p) const {
     return nullptr;
 }
 
+namespace {
+
+// Paints one control over the part of r it covers, with the control's own origin.
+void paintClipped(TGraphicControl* c, const TRect& r) {
+    if (!c->Visible())
+        return;
+    const TRect b = c->BoundsRect();
+    const TRect clip{std::max(b.Left, r.Left), std::max(b.Top, r.Top), std::min(b.Right, r.Right),
+                     std::min(b.Bottom, r.Bottom)};
+    if (clip.IsEmpty())
+        return;
+    c->Canvas().SetArea({b.Left, b.Top}, clip);
+    Application->DispatchInPaint([c] { c->Paint(); });
+    c->Canvas().SetArea({b.Left, b.Top}, b);
+}
+
+} // namespace
+
 void TForm::PaintControls(const TRect& r) {
     struct Painting {
         explicit Painting(TApplication* a) : app(a) {
@@ -383,18 +410,18 @@ void TForm::PaintControls(const TRect& r) {
     } painting(Application);
     QImage& img = window_->Buffer();
     QPainter(&img).fillRect(toQRect(r), QColor::fromRgb(ColorToRGB(Color)));
-    for (TGraphicControl* c : graphics_) {
-        if (!c->Visible())
-            continue;
-        const TRect b = c->BoundsRect();
-        const TRect clip{std::max(b.Left, r.Left), std::max(b.Top, r.Top), std::min(b.Right, r.Right),
-                         std::min(b.Bottom, r.Bottom)};
-        if (clip.IsEmpty())
-            continue;
-        c->Canvas().SetArea({b.Left, b.Top}, clip);
-        Application->DispatchInPaint([c] { c->Paint(); });
-        c->Canvas().SetArea({b.Left, b.Top}, b);
-    }
+    for (TGraphicControl* c : graphics_)
+        paintClipped(c, r);
+}
+
+void TForm::RepaintControl(TGraphicControl* control) {
+    const auto it = std::find(graphics_.begin(), graphics_.end(), control);
+    if (it == graphics_.end())
+        return;
+    const TRect area = control->BoundsRect();
+    for (auto above = it; above != graphics_.end(); ++above)
+        paintClipped(*above, area);
+    Flush(area);
 }
 
 void TForm::UpdateTabOrder() {

@@ -72,6 +72,7 @@ public:
     void AddGraphicControl(TGraphicControl* control) { graphics_.push_back(control); }
     const std::vector<TGraphicControl*>& GraphicControls() const { return graphics_; }
     void AddWinControl(TWinControl* control) { windowed_.push_back(control); }
+    const std::vector<TWinControl*>& WinControls() const { return windowed_; }
     // Orders the keyboard's tab chain by the controls' tab orders.
     void UpdateTabOrder();
     // Schedules a repaint of the controls in r (client coordinates).
@@ -82,6 +83,9 @@ public:
     TGraphicControl* ControlAt(TPoint p) const;
     // Paints the controls over r now (the surface calls it for invalid areas); for tests too.
     void PaintControls(const TRect& r);
+    // Paints control straight onto the surface now, then the windowless controls above it over its area,
+    // so that none of them vanishes until the next paint; shown at the next screen update.
+    void RepaintControl(TGraphicControl* control);
     FormWindow* Window() const { return window_.get(); }
 
 private:

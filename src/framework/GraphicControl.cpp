@@ -1,5 +1,6 @@
 #include "GraphicControl.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Form.h"
 
@@ -14,6 +15,7 @@ TCanvas& TGraphicControl::Canvas() {
 }
 
 TGraphicControl::~TGraphicControl() {
+    ForgetAccessibleControl(this);
     if (Application)
         Application->ForgetControl(this, false);
 }
@@ -21,6 +23,15 @@ TGraphicControl::~TGraphicControl() {
 void TGraphicControl::Invalidate() {
     if (Visible())
         Parent()->InvalidateRect(BoundsRect());
+}
+
+void TGraphicControl::Repaint() {
+    if (!Visible())
+        return;
+    if (Parent()->Visible())
+        Parent()->RepaintControl(this);
+    else
+        Invalidate();
 }
 
 void TGraphicControl::BoundsChanged(const TRect& old) {

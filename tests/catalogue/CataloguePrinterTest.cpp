@@ -7,6 +7,7 @@
 #include "TmHm.h"
 
 #include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -100,6 +101,36 @@ std::vector<std::string> ExpectedMoveLines() {
     return lines;
 }
 
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, '\t');)
+        fields.push_back(field);
+    if (!line.empty() && line.back() == '\t')
+        fields.emplace_back();
+    return fields;
+}
+
+// The description window's list, read from the data file itself; the item's name from the species.
+std::vector<std::string> ExpectedDescriptionLines() {
+    std::ifstream in(VIM_SOURCE_ROOT "/data/descriptions.tsv", std::ios::binary);
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("# ", 0) != 0)
+            rows.push_back(Split(line));
+    std::vector<std::string> lines;
+    const std::string prefix = "Form3\tListBox1\t";
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        lines.push_back(prefix + std::to_string(i) + "\titem\t-\t" + rows[i].at(0) + " - " +
+                        cp1251::toUtf8(AllSpecies().at(i).englishName) +
+                        (rows[i].size() > 3 ? rows[i][3] : ""));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        lines.push_back(prefix + std::to_string(i) + "\ttext\tRichEdit1\t" + rows[i].at(1));
+        lines.push_back(prefix + std::to_string(i) + "\ttext\tRichEdit2\t" + rows[i].at(2));
+    }
+    return lines;
+}
+
 TEST(CataloguePrinter, PrintsEveryItemThenEveryAssignmentOfEachListOneALine) {
     const ToolRun run = RunTool(VIM_CATALOGUE_PRINTER);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -116,6 +147,9 @@ TEST(CataloguePrinter, PrintsEveryItemThenEveryAssignmentOfEachListOneALine) {
     std::vector<std::string> expected = ExpectedSpeciesLines();
     const std::vector<std::string> moves = ExpectedMoveLines();
     expected.insert(expected.end(), moves.begin(), moves.end());
+    const std::vector<std::string> descriptions = ExpectedDescriptionLines();
+    ASSERT_EQ(descriptions.size(), 251u * 3);
+    expected.insert(expected.end(), descriptions.begin(), descriptions.end());
     ASSERT_EQ(printed.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         ASSERT_EQ(printed[i], expected[i]) << "line " << i + 1; // blanks included

@@ -7,6 +7,7 @@
 #include "Families.h"
 #include "Flavours.h"
 
+#include "Options.h"
 #include "Species.h"
 
 #include <QGuiApplication>
@@ -23,6 +24,15 @@
 namespace {
 
 constexpr int kLastBitmap = 151;
+
+constexpr const char* kUsage =
+    "Usage: vimarel-artwork [--demo] [--check] FOLDER\n"
+    "Draws one picture per species of the compiled catalogue into FOLDER (the repository's Images):\n"
+    "NNN.bmp for the first generation list, NNN.jpg for the second.\n"
+    "\n"
+    "  --demo    draw a made-up list of species instead, for working on the drawing\n"
+    "  --check   write nothing; report the files that differ from the drawing (exit 1 if any)\n"
+    "  --help    print this help and exit\n";
 
 std::vector<art::SpeciesTraits> CatalogueSpecies() {
     std::vector<art::SpeciesTraits> out;
@@ -51,21 +61,12 @@ bool WriteFile(const std::filesystem::path& p, const std::vector<std::uint8_t>& 
 } // namespace
 
 int main(int argc, char** argv) {
-    bool demo = false, check = false;
-    std::filesystem::path folder;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--demo")
-            demo = true;
-        else if (a == "--check")
-            check = true;
-        else
-            folder = a;
-    }
-    if (folder.empty()) {
-        std::fprintf(stderr, "usage: vimarel-artwork [--demo] [--check] FOLDER\n");
-        return 2;
-    }
+    const Options options =
+        ParseOptions(std::vector<std::string>(argv, argv + argc), {"--demo", "--check"}, 1);
+    if (const int code = AnswerToolOptions(options, "vimarel-artwork", kUsage, 1); code >= 0)
+        return code;
+    const bool demo = options.has("--demo"), check = options.has("--check");
+    const std::filesystem::path folder = options.operands.front();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 

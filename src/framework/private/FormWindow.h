@@ -15,6 +15,7 @@ public:
     void Resize(int width, int height);
     void Invalidate(const QRect& r);
     void Flush(const QRect& r) { update(r); }
+    TForm* Owner() const { return form_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
