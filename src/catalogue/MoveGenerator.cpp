@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -24,9 +23,21 @@ constexpr std::size_t kMaxName = 12;
 constexpr std::size_t kTmHmCount = 50; // TM01 to TM50, then the HMs
 
 // Latin letters, with single blanks and hyphens only between them.
+bool NameForm(const std::string& name) {
+    bool afterLetter = false;
+    for (char c : name) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            afterLetter = true;
+        else if ((c == ' ' || c == '-') && afterLetter)
+            afterLetter = false;
+        else
+            return false;
+    }
+    return afterLetter;
+}
+
 void CheckName(const Reader& reader, std::size_t line, std::size_t field, const std::string& name) {
-    static const std::regex form("[A-Za-z]+([ -][A-Za-z]+)*");
-    if (!std::regex_match(name, form))
+    if (!NameForm(name))
         reader.Fail(line, field,
                     "\"" + name + "\" is not Latin letters with single inner blanks and hyphens");
     reader.Length(line, field, name, 1, kMaxName);

@@ -12,7 +12,7 @@ namespace {
 const TFont kLabelFont{"MS Sans Serif", 15, clYellow};
 const TFont kFieldFont{"MS Sans Serif", 11, clYellow};
 
-// The two rich edits show one line each way and wrap; they start with one empty line.
+// The two rich edits have no scroll bars and wrap their words; each starts with one empty line.
 std::unique_ptr<TRichEdit> makeBox(TForm& form, const char* name, const TRect& bounds, int tabOrder) {
     auto box = MakeRichEdit(form, name, bounds, kFieldFont, tabOrder);
     box->SetScrollBars(ssNone);

@@ -46,17 +46,6 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    // A press and release on row i of a list scrolled to its top.
-    static void clickRow(TListBox& list, int row) {
-        auto* area = static_cast<QAbstractScrollArea*>(list.Widget());
-        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(10, row * list.ItemHeight() + 6));
-        processEvents();
-    }
-    static void key(TListBox& list, Qt::Key k) {
-        QTest::keyClick(list.Widget(), k);
-        processEvents();
-    }
-
     // The six fields as the user sees them.
     static std::vector<AnsiString> fields() {
         return {Edit(1),
