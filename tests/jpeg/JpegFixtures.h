@@ -12,6 +12,8 @@
 
 #include <jpeglib.h>
 
+#include "support/NamedCases.h"
+
 namespace jpegfx {
 
 struct Encoding {
@@ -37,6 +39,7 @@ struct FatalCase {
     std::vector<std::uint8_t> bytes;
     int code;
 };
+using named_cases::PrintTo;
 
 // A test picture's encoding: 4:2:0 for colour unless told otherwise, 1x1 for other component counts.
 inline Encoding Enc(int w, int h, int components, bool progressive = false, int hs = 0, int vs = 0,
