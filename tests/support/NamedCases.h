@@ -1,8 +1,7 @@
 #pragma once
 // Parameterised cases that carry a name: the name ends the test's name and is what gtest prints for the
 // parameter, so ctest's list reads "…/Grey  # GetParam() = Grey" instead of the case's raw bytes.
-#include <gtest/gtest.h>
-
+// Free of gtest itself, so the fixtures that the benchmarks share can use it.
 #include <ostream>
 #include <string>
 
@@ -18,11 +17,10 @@ template <Named T> void PrintTo(const T& c, std::ostream* os) {
     *os << c.name;
 }
 
-// The name generator of INSTANTIATE_TEST_SUITE_P.
+// The name generator of INSTANTIATE_TEST_SUITE_P (its argument is gtest's TestParamInfo).
 struct CaseName {
-    template <Named T> std::string operator()(const testing::TestParamInfo<T>& p) const {
-        return p.param.name;
-    }
+    template <class Info>
+    requires Named<decltype(Info::param)> std::string operator()(const Info& p) const { return p.param.name; }
 };
 
 } // namespace named_cases
