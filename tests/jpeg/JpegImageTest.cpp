@@ -6,8 +6,8 @@
 
 #include "Exceptions.h"
 #include "jpeg/JpegFixtures.h"
-#include "jpeg/ScratchFolder.h"
 #include "support/NamedCases.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ protected:
     static TJPEGImage* Jpeg(TPicture& p) { return dynamic_cast<TJPEGImage*>(p.Graphic()); }
 
 private:
-    ScratchFolder folder_{"jpeg-files"};
+    ScratchFolder folder_;
 };
 
 TEST_F(JpegFiles, EveryLetterCaseOfBothExtensionsLoadsTheHeaderOnly) {
