@@ -1,5 +1,5 @@
-#include "BmpWriter.h"
 #include "Species.h"
+#include "support/Pictures.h"
 #include "support/Program.h"
 #include "support/ScratchFolder.h"
 
@@ -33,13 +33,9 @@ protected:
 
     // Images/NNN.bmp, number + 10 pixels wide.
     static void putPicture(int number) {
-        bmp::WriteOptions o;
-        o.bitsPerPixel = 24;
-        const auto bytes = bmp::Write(
-            number + 10, 5, [](int, int) { return 0x00336699u; }, {}, o);
         char name[16];
         std::snprintf(name, sizeof name, "%03d.bmp", number);
-        ScratchFolder::Put(name, bytes);
+        ScratchFolder::Put(name, BitmapFile(number + 10, 5, [](int, int) { return 0x00336699u; }));
     }
 
     // A press and release on row i of a list scrolled to its top.

@@ -4,10 +4,10 @@
 #include "Image.h"
 #include "Assets.h"
 #include "Bitmap.h"
-#include "BitmapFiles.h"
 #include "Exceptions.h"
 #include "support/AppFixture.h"
 #include "support/Pattern.h"
+#include "support/Pictures.h"
 #include "support/ScratchFolder.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // and announces nothing.
 #include "Assets.h"
 #include "Bitmap.h"
-#include "BitmapFiles.h"
 #include "Exceptions.h"
 #include "FileFormats.h"
 #include "Picture.h"
+#include "support/Pictures.h"
 #include "support/ScratchFolder.h"
 
 #include <QBuffer>
