@@ -323,8 +323,26 @@ TEST_F(ImagesFolder, SpreadOverTheFormatVariants) {
 }
 
 #ifdef VIM_ARTWORK_TOOL
-// The committed pictures are what the tool draws from the compiled catalogue today.
+// What the tool prints for the arguments; empty when it fails.
+std::string ToolOutput(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(VIM_ARTWORK_TOOL, arguments);
+    if (!tool.waitForFinished(120000) || tool.exitCode() != 0)
+        return "";
+    return tool.readAllStandardOutput().toStdString();
+}
+
+// The committed pictures are what the tool draws from the compiled catalogue today. Only the libraries
+// that drew them draw the same bytes, so elsewhere (a point release of Qt or libjpeg) the comparison is
+// skipped and says why.
 TEST(ArtworkTool, ReproducesTheFolder) {
+    const std::string here = ToolOutput({"--toolchain"});
+    ASSERT_FALSE(here.empty()) << "vimarel-artwork --toolchain failed";
+    const Bytes record = ReadBytes(SourceDir() / "tools" / "artwork" / "drawn-with.txt");
+    const std::string drawnWith(record.begin(), record.end());
+    if (here != drawnWith)
+        GTEST_SKIP() << "the pictures were drawn with " << drawnWith << "this build has " << here
+                     << "(redraw them, then: vimarel-artwork --toolchain > tools/artwork/drawn-with.txt)";
     QProcess tool;
     tool.start(VIM_ARTWORK_TOOL,
                QStringList{"--check", QString::fromStdString((SourceDir() / "Images").string())});

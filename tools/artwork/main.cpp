@@ -2,10 +2,13 @@
 // writes FOLDER/NNN.bmp for the first list and FOLDER/NNN.jpg for the second (the repository's Images/).
 // --demo draws a made-up list of species instead, for working on the drawing; --check writes nothing and
 // reports the files that differ from what would be written.
+// vimarel-artwork --toolchain: prints the libraries the pictures are drawn with (for
+// tools/artwork/drawn-with.txt, which records those of the committed pictures).
 #include "Creature.h"
 #include "Demo.h"
 #include "Families.h"
 #include "Flavours.h"
+#include "Toolchain.h"
 
 #include "Species.h"
 
@@ -51,7 +54,7 @@ bool WriteFile(const std::filesystem::path& p, const std::vector<std::uint8_t>& 
 } // namespace
 
 int main(int argc, char** argv) {
-    bool demo = false, check = false;
+    bool demo = false, check = false, toolchain = false;
     std::filesystem::path folder;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -59,15 +62,21 @@ int main(int argc, char** argv) {
             demo = true;
         else if (a == "--check")
             check = true;
+        else if (a == "--toolchain")
+            toolchain = true;
         else
             folder = a;
     }
-    if (folder.empty()) {
-        std::fprintf(stderr, "usage: vimarel-artwork [--demo] [--check] FOLDER\n");
+    if (folder.empty() && !toolchain) {
+        std::fprintf(stderr, "usage: vimarel-artwork [--demo] [--check] FOLDER | --toolchain\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (toolchain) {
+        std::printf("%s\n", art::Toolchain().c_str());
+        return 0;
+    }
 
     try {
         const std::vector<art::SpeciesTraits> rows = demo ? art::DemoSpecies() : CatalogueSpecies();
