@@ -8,6 +8,12 @@
 // The six button pictures: 16-bit (5-5-5) Windows bitmaps, yellow words on pure black.
 enum class ButtonPicture { Vimarel, Ataki, TmHm, Opisaniya, Rby, Gsc };
 
+// The word a button picture shows, in UTF-8.
+constexpr std::string_view ButtonPictureText(ButtonPicture picture) {
+    constexpr std::string_view texts[] = {"Вимарел", "Атаки", "TM\\HM", "Описания", "R\\B\\Y", "G\\S\\C"};
+    return texts[static_cast<int>(picture)];
+}
+
 // The bitmap file of a button picture.
 std::span<const std::uint8_t> ButtonPictureFile(ButtonPicture picture);
 

@@ -25,6 +25,22 @@ void checkRegion(const PixelStore& s, const PixelStore::Region& r) {
                 __builtin_trap();
 }
 
+// Loading a file reads only the bytes BytesUsed names from its headers: the reader must make the same
+// picture of those as of the whole file.
+void checkPrefix(const std::uint8_t* data, std::size_t size, const PixelStore& whole) {
+    const std::size_t head = std::min(size, bmp::kHeadBytes);
+    const std::uint64_t used = bmp::BytesUsed({data, head}, size, 1u << 20);
+    if (used > size)
+        __builtin_trap();
+    const PixelStore part = bmp::Read({data, static_cast<std::size_t>(used)}, 1u << 20);
+    if (part.width() != whole.width() || part.height() != whole.height() ||
+        part.bitsPerPixel() != whole.bitsPerPixel() || part.colorTable() != whole.colorTable())
+        __builtin_trap();
+    for (int y = 0; y < whole.height(); ++y)
+        if (!std::equal(whole.row(y), whole.row(y) + whole.stride(), part.row(y)))
+            __builtin_trap();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -32,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const PixelStore s = bmp::Read({data, size}, 1u << 20);
         if (s.empty())
             return 0;
+        checkPrefix(data, size, s);
         // Look at the pixels as the picture box would: single pixels through the palette and masks, and
         // regions as drawing converts them: the bottom rows whole (as many as fit in a small buffer) and a
         // window that starts at an odd place inside the picture.

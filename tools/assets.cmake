@@ -3,4 +3,6 @@
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 file(GLOB asset_tool_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.cpp)
 add_executable(vimarel-assets ${asset_tool_sources})
-target_link_libraries(vimarel-assets PRIVATE vim_codecs Qt6::Gui)
+target_link_libraries(vimarel-assets PRIVATE vim_codecs vim_launch Qt6::Gui)
+# The words of the button pictures are the program's (Assets.h, header only).
+target_include_directories(vimarel-assets PRIVATE ${PROJECT_SOURCE_DIR}/assets)

@@ -1,7 +1,9 @@
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "Exceptions.h"
 #include "Form.h"
+#include "FormWindow.h"
 #include "GraphicControl.h"
 #include "QtIcon.h"
 #include "QtText.h"
@@ -10,6 +12,8 @@
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
+#include <new>
+#include <xcb/xcb.h>
 
 TApplication* Application = nullptr;
 
@@ -18,8 +22,25 @@ namespace {
 AnsiString messageOf(const std::exception& e) {
     if (auto* ours = dynamic_cast<const Exception*>(&e))
         return ours->Message();
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return EOutOfMemory().Message();
     return e.what();
 }
+
+// A form hears nothing when the pointer jumps from one of its windowless controls straight into one of
+// its child windows (it stays under the pointer), so the hot control is left here whenever any other
+// window than its form's surface is entered: a child, another form, a message box.
+class PointerWatch : public QObject {
+public:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::Enter && target->isWidgetType() && Application) {
+            const TGraphicControl* hot = Application->HotControl();
+            if (hot && !Application->CaptureControl() && target != hot->Parent()->Window())
+                Application->LeaveControlsOf(hot->Parent());
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -28,12 +49,24 @@ void TApplication::PreferX11() {
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+bool TApplication::DisplayReachable() {
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("xcb"))
+        return true;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool ok = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    return ok;
+}
+
 TApplication::TApplication(int& argc, char** argv) {
     qt_ = std::make_unique<QApplication>(argc, argv);
     // Only the termination request ends the loop; closing a window hides it.
     QApplication::setQuitOnLastWindowClosed(false);
     // One fixed widget style, so that the program looks the same on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallFormAccessibility();
+    pointerWatch_ = std::make_unique<PointerWatch>();
+    qt_->installEventFilter(pointerWatch_.get());
     Application = this;
 }
 

@@ -12,11 +12,15 @@
 class TForm;
 class TGraphicControl;
 class QApplication;
+class QObject;
 
 class TApplication {
 public:
     // Picks the X11 platform unless the user chose one.
     static void PreferX11();
+    // Whether the chosen platform can be reached: for X11, whether the display opens. Asked before the
+    // application exists, where the platform would otherwise abort the process.
+    static bool DisplayReachable();
     // Creates the platform's application; only one exists at a time.
     TApplication(int& argc, char** argv);
     ~TApplication();
@@ -30,6 +34,7 @@ public:
 
     template <class F> void CreateForm(F*& reference) {
         auto form = std::make_unique<F>();
+        form->ScaleToScreen();
         reference = form.get();
         adopt(std::move(form));
     }
@@ -44,6 +49,8 @@ public:
     void Dispatch(const std::function<void()>& code) noexcept;
     // The same while painting: the report waits until the paint has finished.
     void DispatchInPaint(const std::function<void()>& code) noexcept;
+    // Whether a form is painting its controls now.
+    bool Painting() const { return painting_ > 0; }
 
     // Where reports go: by default an application-modal message box with the title as caption, a stop
     // icon and a single OK. Tests put a recorder here.
@@ -61,13 +68,16 @@ public:
     void LeaveControlsOf(const TForm* form);
 
 private:
+    friend class TForm; // counts its paints
     void adopt(std::unique_ptr<TForm> form);
     void report(const AnsiString& message);
 
     std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<QObject> pointerWatch_; // after qt_: removed before the application goes
     AnsiString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     bool terminated_ = false;
+    int painting_ = 0;
     ReportSink sink_;
     TGraphicControl* hot_ = nullptr;
     TGraphicControl* capture_ = nullptr;

@@ -15,8 +15,14 @@ TCanvas::TCanvas(TPixelBuffer buffer, TPoint origin, TRect clip, std::function<v
 
 void TCanvas::SetArea(TPoint origin, TRect clip) {
     origin_ = origin;
+    area_ = clip;
     clip_ = {std::max(clip.Left, 0), std::max(clip.Top, 0), std::min(clip.Right, buffer_.Width),
              std::min(clip.Bottom, buffer_.Height)};
+}
+
+void TCanvas::SetBuffer(TPixelBuffer buffer) {
+    buffer_ = buffer;
+    SetArea(origin_, area_);
 }
 
 TRect TCanvas::ClipRect() const {
@@ -187,6 +193,8 @@ int TCanvas::DrawText(const AnsiString& text, TRect& r, unsigned flags) {
     if ((flags & DT_VCENTER) && (flags & DT_SINGLELINE))
         y = r.Top + (r.Height() - fm.height()) / 2;
 
+    if (!buffer_.Bits)
+        return fm.height();
     QImage target(reinterpret_cast<uchar*>(buffer_.Bits), buffer_.Width, buffer_.Height,
                   static_cast<qsizetype>(buffer_.Stride) * 4, QImage::Format_RGB32);
     QPainter p(&target);

@@ -86,6 +86,9 @@ public:
     TRect ClipRect() const; // in canvas coordinates
     // Moves the canvas over its buffer; the surface does this before each control paints.
     void SetArea(TPoint origin, TRect clip);
+    // Points the canvas at the buffer as it is now (a window's surface is replaced when it is resized),
+    // keeping its origin and clip.
+    void SetBuffer(TPixelBuffer buffer);
 
 private:
     void plot(int x, int y, Rgb32 c);
@@ -93,6 +96,7 @@ private:
 
     TPixelBuffer buffer_;
     TPoint origin_;
+    TRect area_; // the clip as asked for; clip_ is the part of it inside the buffer
     TRect clip_;
     std::function<void(const TRect&)> changed_;
 };

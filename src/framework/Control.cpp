@@ -19,6 +19,30 @@ void TControl::SetVisible(bool visible) {
     VisibleChanged();
 }
 
+void TControl::SetEnabled(bool enabled) {
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    EnabledChanged();
+}
+
+int MulDivRound(int value, int m, int d) {
+    const long long p = static_cast<long long>(value) * m;
+    return static_cast<int>(p >= 0 ? (p + d / 2) / d : -((-p + d / 2) / d));
+}
+
+void TControl::ChangeScale(int m, int d) {
+    SetBounds(MulDivRound(Left(), m, d), MulDivRound(Top(), m, d), MulDivRound(Width(), m, d),
+              MulDivRound(Height(), m, d));
+    if (parentFont_) {
+        FontChanged();
+        return;
+    }
+    TFont font = font_;
+    font.Height = MulDivRound(font.Height, m, d);
+    SetFont(font);
+}
+
 const TFont& TControl::Font() const {
     return parentFont_ && parent_ ? parent_->Font() : font_;
 }

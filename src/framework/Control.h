@@ -6,6 +6,9 @@
 
 class TForm;
 
+// value * m / d, halves rounded away from zero.
+int MulDivRound(int value, int m, int d);
+
 class TControl : public TObject {
 public:
     explicit TControl(TForm* parent);
@@ -29,20 +32,29 @@ public:
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
 
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
     // The control's font: the parent's until SetFont is called.
     const TFont& Font() const;
     void SetFont(const TFont& font);
     bool ParentFont() const { return parentFont_; }
 
+    // Multiplies the bounds and the control's own font height by m / d, rounding half up; a control
+    // with its parent's font takes the parent's scaled one.
+    virtual void ChangeScale(int m, int d);
+
 protected:
     virtual void BoundsChanged(const TRect& old) { (void)old; }
     virtual void VisibleChanged() {}
+    virtual void EnabledChanged() {}
     virtual void FontChanged() {}
 
 private:
     TForm* parent_;
     TRect bounds_;
     bool visible_ = true;
+    bool enabled_ = true;
     bool parentFont_ = true;
     TFont font_;
 };

@@ -29,8 +29,15 @@ VIM_EXCEPTION(EReadError, EStreamError);
 VIM_EXCEPTION(EInvalidGraphic, Exception);
 VIM_EXCEPTION(EJPEG, Exception);
 VIM_EXCEPTION(EWin32Error, Exception);
+VIM_EXCEPTION(EInvalidOperation, Exception);
 
 #undef VIM_EXCEPTION
+
+// Memory ran out. The dispatcher reports a std::bad_alloc as this, never by its C++ name.
+class EOutOfMemory : public Exception {
+public:
+    EOutOfMemory() : Exception("Out of memory") {}
+};
 
 // Replaces the first "%s" or "%d" of a resource string with arg.
 AnsiString FmtStr(std::string_view format, std::string_view arg);

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Exceptions.h"
 #include "FormWindow.h"
 #include "GraphicControl.h"
 #include "QtIcon.h"
@@ -77,15 +78,25 @@ FormWindow::FormWindow(TForm* form)
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form) {
     setMouseTracking(true);
+    // The windowless controls and the background have no context menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
 void FormWindow::Resize(int width, int height) {
-    buffer_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    buffer_.fill(Qt::black);
+    // The pixels come with the first paint: a window that is never shown costs no surface.
+    buffer_ = QImage();
     invalid_ = QRegion(0, 0, width, height);
     setFixedSize(width, height);
+}
+
+QImage& FormWindow::Buffer() {
+    if (buffer_.isNull()) {
+        buffer_ = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+        buffer_.fill(Qt::black);
+    }
+    return buffer_;
 }
 
 void FormWindow::Invalidate(const QRect& r) {
@@ -101,8 +112,11 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         form_->PaintControls({b.left(), b.top(), b.right() + 1, b.bottom() + 1});
     }
     QPainter p(this);
+    // On a dense screen Qt scales the surface by the device pixel ratio: each of its pixels becomes a
+    // sharp block (uneven ones at a fractional ratio), never a blend of its neighbours.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QRect& r : event->region())
-        p.drawImage(r, buffer_, r);
+        p.drawImage(r, Buffer(), r);
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {
@@ -295,7 +309,29 @@ void TForm::Close() {
         Hide();
 }
 
+int TForm::ScreenPixelsPerInch() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
+void TForm::ScaleToScreen() {
+    constexpr int kLayoutPixelsPerInch = 96;
+    const int dpi = ScreenPixelsPerInch();
+    if (!scaled_ || scaledToScreen_ || dpi == kLayoutPixelsPerInch)
+        return;
+    scaledToScreen_ = true;
+    SetClientSize(MulDivRound(clientWidth_, dpi, kLayoutPixelsPerInch),
+                  MulDivRound(clientHeight_, dpi, kLayoutPixelsPerInch));
+    font_.Height = MulDivRound(font_.Height, dpi, kLayoutPixelsPerInch);
+    for (TGraphicControl* c : graphics_)
+        c->ChangeScale(dpi, kLayoutPixelsPerInch);
+    for (TWinControl* c : windowed_)
+        c->ChangeScale(dpi, kLayoutPixelsPerInch);
+}
+
 void TForm::SetActiveControl(TWinControl* control) {
+    if (control && (!control->Visible() || !control->Enabled()))
+        throw EInvalidOperation("Cannot focus a disabled or invisible window");
     activeControl_ = control;
     if (control)
         control->SetFocus();
@@ -305,10 +341,21 @@ bool TForm::Active() const {
     return window_->isActiveWindow();
 }
 
-TPixelBuffer TForm::Buffer() {
-    QImage& img = window_->Buffer();
+namespace {
+
+TPixelBuffer pixelsOf(QImage& img) {
     return {reinterpret_cast<Rgb32*>(img.bits()), img.width(), img.height(),
             static_cast<int>(img.bytesPerLine() / 4)};
+}
+
+} // namespace
+
+TPixelBuffer TForm::Buffer() {
+    return pixelsOf(window_->Buffer());
+}
+
+TPixelBuffer TForm::BufferIfAny() {
+    return window_->HasBuffer() ? pixelsOf(window_->Buffer()) : TPixelBuffer{};
 }
 
 void TForm::InvalidateRect(const TRect& r) {
@@ -326,6 +373,19 @@ TGraphicControl* TForm::ControlAt(TPoint p) const {
 }
 
 void TForm::PaintControls(const TRect& r) {
+    struct Painting {
+        explicit Painting(TApplication* a) : app(a) {
+            if (app)
+                ++app->painting_;
+        }
+        ~Painting() {
+            if (app)
+                --app->painting_;
+        }
+        Painting(const Painting&) = delete;
+        Painting& operator=(const Painting&) = delete;
+        TApplication* app;
+    } painting(Application);
     QImage& img = window_->Buffer();
     QPainter(&img).fillRect(toQRect(r), QColor::fromRgb(ColorToRGB(Color)));
     for (TGraphicControl* c : graphics_) {

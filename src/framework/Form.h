@@ -44,6 +44,15 @@ public:
     void Hide() { SetVisible(false); }
     void Close();
 
+    // Whether the layout follows the screen's density: its layouts are made at 96 dots per inch, and a
+    // scaled form on a screen of another logical density grows or shrinks once, when it is created.
+    bool Scaled() const { return scaled_; }
+    void SetScaled(bool scaled) { scaled_ = scaled; }
+    // Scales the client size, every control and every font height by the screen's dots per inch over
+    // 96, once and only for a scaled form; pictures keep their pixel sizes.
+    void ScaleToScreen();
+    static int ScreenPixelsPerInch();
+
     TColor Color = clBlack;
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font) { font_ = font; }
@@ -51,14 +60,19 @@ public:
     TCloseEvent OnClose;
 
     TWinControl* ActiveControl() const { return activeControl_; }
+    // EInvalidOperation for a control that is hidden or disabled itself; the form may be hidden, as
+    // windows choose their active controls before they are first shown.
     void SetActiveControl(TWinControl* control);
     bool Active() const;
 
     // The surface, for the controls.
     TPixelBuffer Buffer();
+    // The surface if it has been made, else an empty one: measuring needs no pixels.
+    TPixelBuffer BufferIfAny();
     void AddGraphicControl(TGraphicControl* control) { graphics_.push_back(control); }
     const std::vector<TGraphicControl*>& GraphicControls() const { return graphics_; }
     void AddWinControl(TWinControl* control) { windowed_.push_back(control); }
+    const std::vector<TWinControl*>& WinControls() const { return windowed_; }
     // Orders the keyboard's tab chain by the controls' tab orders.
     void UpdateTabOrder();
     // Schedules a repaint of the controls in r (client coordinates).
@@ -87,6 +101,8 @@ private:
     bool visible_ = false;
     bool shownOnce_ = false;
     bool centredOnly_ = false; // centred at the first showing and not moved since
+    bool scaled_ = true;
+    bool scaledToScreen_ = false;
     TFont font_;
     TWinControl* activeControl_ = nullptr;
     std::vector<TGraphicControl*> graphics_;

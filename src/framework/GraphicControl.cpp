@@ -1,15 +1,21 @@
 #include "GraphicControl.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Form.h"
 
 TGraphicControl::TGraphicControl(TForm* parent)
-    : TControl(parent),
-      canvas_(parent->Buffer(), {0, 0}, {}, [parent](const TRect& r) { parent->Flush(r); }) {
+    : TControl(parent), canvas_({}, {0, 0}, {}, [parent](const TRect& r) { parent->Flush(r); }) {
     parent->AddGraphicControl(this);
 }
 
+TCanvas& TGraphicControl::Canvas() {
+    canvas_.SetBuffer(Parent()->BufferIfAny());
+    return canvas_;
+}
+
 TGraphicControl::~TGraphicControl() {
+    ForgetAccessibleControl(this);
     if (Application)
         Application->ForgetControl(this, false);
 }

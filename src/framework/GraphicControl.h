@@ -3,13 +3,17 @@
 // order, and receives the mouse input for its rectangle from the surface.
 #include "Control.h"
 
+// What a windowless control is to a screen reader.
+enum class TAccessibleRole { None, StaticText, PushButton, Image };
+
 class TGraphicControl : public TControl {
 public:
     explicit TGraphicControl(TForm* parent);
     ~TGraphicControl() override;
 
-    // The canvas over the parent's surface with this control's origin, clipped to its bounds.
-    TCanvas& Canvas() { return canvas_; }
+    // The canvas over the parent's surface with this control's origin, clipped to its bounds. It reaches
+    // the surface as it is at the call, so a canvas taken before a resize is taken again.
+    TCanvas& Canvas();
     // Marks the control's area invalid; the surface repaints it, with what lies beneath, when idle.
     void Invalidate();
 
@@ -33,6 +37,12 @@ public:
     virtual void CMMouseEnter() {}
     virtual void CMMouseLeave() {}
     virtual void Click();
+
+    // What a screen reader is told of the control: its role and the text that names it. A control that
+    // draws its words as a picture is named through AccessibleName.
+    virtual TAccessibleRole AccessibleRole() const { return TAccessibleRole::None; }
+    virtual AnsiString AccessibleText() const { return AccessibleName; }
+    AnsiString AccessibleName;
 
 protected:
     void BoundsChanged(const TRect& old) override;

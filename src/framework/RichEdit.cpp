@@ -2,22 +2,73 @@
 
 #include "Form.h"
 #include "FormWindow.h"
+#include "PopupMenu.h"
 #include "QtText.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 
+// The Qt side of a rich edit: Qt's own context menu and rich-text copy give way to the control's.
+class RichBox : public QTextEdit {
+public:
+    RichBox(TRichEdit* owner, QWidget* parent) : QTextEdit(parent), owner_(owner) {}
+
+protected:
+    // A scroll area leaves a right click on its frame to its parent; the frame is the box's own too.
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ContextMenu) {
+            contextMenuEvent(static_cast<QContextMenuEvent*>(e));
+            return true;
+        }
+        return QTextEdit::event(e);
+    }
+    // Qt tells the mouse from the keyboard only here, not in customContextMenuRequested.
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        e->accept();
+        const QPoint at = e->reason() == QContextMenuEvent::Mouse ? e->globalPos() : mapToGlobal(QPoint());
+        owner_->popupAt(at.x(), at.y());
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        // Shift+F10 reaches Qt only as a key press, never as a context-menu request.
+        if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier) {
+            e->accept();
+            const QPoint at = mapToGlobal(QPoint());
+            owner_->popupAt(at.x(), at.y());
+            return;
+        }
+        if (e->matches(QKeySequence::Copy)) {
+            e->accept();
+            owner_->CopyToClipboard();
+            return;
+        }
+        QTextEdit::keyPressEvent(e);
+    }
+    // The box's own menu takes the focus for as long as it is open; the selection stays drawn meanwhile,
+    // and the focus comes back when the menu closes.
+    void focusOutEvent(QFocusEvent* e) override {
+        if (e->reason() == Qt::PopupFocusReason)
+            return;
+        QTextEdit::focusOutEvent(e);
+    }
+
+private:
+    TRichEdit* owner_;
+};
+
 namespace {
 
-QTextEdit* makeBox(QWidget* parent) {
-    auto* box = new QTextEdit(parent);
+QTextEdit* makeBox(TRichEdit* owner, QWidget* parent) {
+    auto* box = new RichBox(owner, parent);
     box->setReadOnly(true);
     box->setAcceptRichText(false);
-    box->setLineWrapMode(QTextEdit::WidgetWidth);
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     box->document()->setDocumentMargin(1);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -30,23 +81,24 @@ QTextEdit* box(const TWinControl* c) {
 
 } // namespace
 
-TRichEdit::TRichEdit(TForm* parent) : TWinControl(parent, makeBox(parent->Window())) {}
-
-AnsiString TRichEdit::Text() const {
-    QString plain = box(this)->toPlainText();
-    plain.replace(QChar('\n'), QStringLiteral("\r\n"));
-    return FromQString(plain);
+TRichEdit::TRichEdit(TForm* parent) : TWinControl(parent, makeBox(this, parent->Window())) {
+    // The windowed controls refuse context menus; the box has its own.
+    box(this)->setContextMenuPolicy(Qt::DefaultContextMenu);
+    HideSelectionWithoutFocus();
+    applyScrolling();
 }
 
 void TRichEdit::SetText(const AnsiString& text) {
-    if (Text() == text)
+    if (text_ == text)
         return;
+    text_ = text;
     QString q = ToQString(text);
     q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     box(this)->setPlainText(q);
 }
 
 void TRichEdit::Clear() {
+    text_.clear();
     box(this)->clear();
 }
 
@@ -54,8 +106,54 @@ void TRichEdit::AddLine(const AnsiString& text) {
     QTextCursor cursor(box(this)->document());
     cursor.movePosition(QTextCursor::End);
     // The box ends in an empty paragraph after every appended line; the new line goes into it.
-    if (!cursor.block().text().isEmpty())
+    if (!cursor.block().text().isEmpty()) {
         cursor.insertBlock();
+        text_ += "\r\n";
+    }
     cursor.insertText(ToQString(text));
     cursor.insertBlock();
+    text_ += text + "\r\n";
+}
+
+void TRichEdit::SetScrollBars(TScrollStyle style) {
+    scrollBars_ = style;
+    applyScrolling();
+}
+
+void TRichEdit::SetWordWrap(bool wrap) {
+    wordWrap_ = wrap;
+    applyScrolling();
+}
+
+void TRichEdit::applyScrolling() {
+    QTextEdit* b = box(this);
+    b->setLineWrapMode(wordWrap_ ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    const bool vertical = scrollBars_ == ssVertical || scrollBars_ == ssBoth;
+    // Wrapped text never runs past the right edge, so it never needs a horizontal bar.
+    const bool horizontal = (scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) && !wordWrap_;
+    b->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    b->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+AnsiString TRichEdit::SelText() const {
+    QString text = box(this)->textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    return FromQString(text);
+}
+
+void TRichEdit::CopyToClipboard() {
+    if (!box(this)->textCursor().hasSelection())
+        return;
+    QString text = ToQString(SelText());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Plain text only: Qt's own copy would offer the selection as HTML, Markdown and ODF too.
+    auto* mime = new QMimeData;
+    mime->setText(text);
+    QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+}
+
+void TRichEdit::popupAt(int screenX, int screenY) {
+    if (popupMenu_)
+        popupMenu_->Popup(screenX, screenY);
 }

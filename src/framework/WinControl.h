@@ -22,11 +22,16 @@ protected:
     TWinControl(TForm* parent, QWidget* widget);
     void BoundsChanged(const TRect& old) override;
     void VisibleChanged() override;
+    void EnabledChanged() override;
     void FontChanged() override;
+    // The selection takes the field's own colours while the control lacks the focus, so it shows only
+    // while the control has it.
+    void HideSelectionWithoutFocus();
 
 private:
     QWidget* widget_;
     void applyColors();
     int tabOrder_ = 0;
+    bool hideInactiveSelection_ = false;
     TColor color_ = clWindow;
 };

@@ -23,6 +23,15 @@ void TBitmap::LoadFromStream(std::span<const std::uint8_t> data) {
     Changed();
 }
 
+void TBitmap::LoadFromOpenFile(TPictureFile& file) {
+    const std::uint64_t length = file.Size();
+    std::vector<std::uint8_t> bytes = file.ReadStart(std::min<std::uint64_t>(length, bmp::kHeadBytes));
+    const std::uint64_t used = bmp::BytesUsed(bytes, length);
+    if (used > bytes.size())
+        bytes = file.ReadStart(used);
+    LoadFromStream(bytes);
+}
+
 void TBitmap::SetPixels(PixelStore pixels) {
     pixels_ = std::move(pixels);
     rgbValid_ = false;

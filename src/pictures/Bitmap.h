@@ -26,6 +26,10 @@ public:
     // A picture of this one's size holding only its top-left w x h region; the rest is zero.
     TBitmap CopyRegion(int w, int h) const;
 
+protected:
+    // Reads the headers first, then only what they say the picture needs.
+    void LoadFromOpenFile(TPictureFile& file) override;
+
 private:
     PixelStore pixels_;
     mutable TRgbImage rgb_;

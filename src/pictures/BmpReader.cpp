@@ -157,13 +157,26 @@ void decodeRle(std::span<const std::uint8_t> data, PixelStore& store, bool four)
     }
 }
 
-} // namespace
+// Where everything lies in a file of the given length, as its headers say, with every refusal that the
+// headers alone decide. head holds the file's first kHeadBytes, or all of it when it is shorter.
+struct Layout {
+    Header h;
+    bool core = false;
+    int width = 0;
+    int height = 0;
+    std::uint64_t rowSize = 0;
+    std::size_t tablePos = 0;
+    std::size_t entries = 0;
+    std::size_t entrySize = 4;
+    std::size_t dataPos = 0;
+    std::size_t dataBytes = 0; // from dataPos to the end of the file or of the declared image size
+    bool rle() const { return h.compression == kRle8 || h.compression == kRle4; }
+};
 
-PixelStore Read(std::span<const std::uint8_t> file, std::uint64_t maxPixelBytes) {
-    if (file.empty())
-        return {};
-    const std::size_t length = file.size();
-    const std::uint8_t* p = file.data();
+Layout layOut(const std::uint8_t* p, std::uint64_t fileLength, std::uint64_t maxPixelBytes) {
+    if (fileLength > SIZE_MAX)
+        notValid();
+    const auto length = static_cast<std::size_t>(fileLength);
 
     // File header. Of its fields only the signature and the data offset are used.
     if (length < 14)
@@ -175,7 +188,8 @@ PixelStore Read(std::span<const std::uint8_t> file, std::uint64_t maxPixelBytes)
     // Info header.
     if (length < 18)
         notValid();
-    Header h;
+    Layout l;
+    Header& h = l.h;
     h.size = U32(p + 14);
     if (h.size < 12 || (h.size > 12 && h.size < 40))
         notValid();
@@ -184,8 +198,8 @@ PixelStore Read(std::span<const std::uint8_t> file, std::uint64_t maxPixelBytes)
     if (14 + std::uint64_t{h.size} > length)
         notValid();
     const std::uint8_t* ih = p + 14;
-    const bool core = h.size == 12;
-    if (core) {
+    l.core = h.size == 12;
+    if (l.core) {
         h.width = U16(ih + 4);
         h.height = U16(ih + 6);
         h.planes = U16(ih + 8);
@@ -207,19 +221,18 @@ PixelStore Read(std::span<const std::uint8_t> file, std::uint64_t maxPixelBytes)
         notValid();
     if (!depthAndCompressionFit(h))
         notValid();
-    const bool rle = h.compression == kRle8 || h.compression == kRle4;
     // The most negative height has no positive counterpart; run-length data is always bottom-up.
-    if (h.width <= 0 || h.height == 0 || h.height == INT32_MIN || (rle && h.height < 0))
+    if (h.width <= 0 || h.height == 0 || h.height == INT32_MIN || (l.rle() && h.height < 0))
         notValid();
     // Masks with bit fields must sit in the header (52 bytes on) or straight after a 40-byte one.
     if (h.compression == kBitFields && !h.hasMasks && h.size != 40)
         notValid();
     if (h.colorsUsed > 256)
         notValid();
-    const int width = static_cast<int>(h.width);
-    const int height = static_cast<int>(h.height < 0 ? -h.height : h.height);
-    const std::uint64_t rowSize = PixelStore::strideFor(width, h.bpp);
-    if (rowSize * static_cast<std::uint64_t>(height) > maxPixelBytes)
+    l.width = static_cast<int>(h.width);
+    l.height = static_cast<int>(h.height < 0 ? -h.height : h.height);
+    l.rowSize = PixelStore::strideFor(l.width, h.bpp);
+    if (l.rowSize * static_cast<std::uint64_t>(l.height) > maxPixelBytes)
         notValid();
 
     std::size_t pos = 14 + h.size;
@@ -231,34 +244,60 @@ PixelStore Read(std::span<const std::uint8_t> file, std::uint64_t maxPixelBytes)
     }
 
     // Colour table.
-    std::size_t entries = h.colorsUsed;
-    if (core || entries == 0)
-        entries = h.bpp <= 8 ? std::size_t{1} << h.bpp : 0;
-    const std::size_t entrySize = core ? 3 : 4;
-    if ((length - pos) / entrySize < entries)
+    l.entries = h.colorsUsed;
+    if (l.core || l.entries == 0)
+        l.entries = h.bpp <= 8 ? std::size_t{1} << h.bpp : 0;
+    l.entrySize = l.core ? 3 : 4;
+    if ((length - pos) / l.entrySize < l.entries)
         readError();
-    PixelStore store(width, height, h.bpp);
-    if (h.bpp <= 8) {
-        auto& table = store.colorTable();
-        table.resize(entries);
-        for (std::size_t k = 0; k < entries; ++k) {
-            const std::uint8_t* e = p + pos + k * entrySize;
-            table[k] = (std::uint32_t{e[2]} << 16) | (std::uint32_t{e[1]} << 8) | e[0];
-        }
-    }
-    pos += entries * entrySize;
-    if (h.compression == kBitFields)
-        store.setMasks(h.masks);
+    l.tablePos = pos;
+    pos += l.entries * l.entrySize;
 
     // Pixel data.
     if (dataOffset >= pos && dataOffset < length)
         pos = dataOffset;
-    std::size_t available = length - pos;
+    l.dataPos = pos;
+    l.dataBytes = length - pos;
     if (h.imageSize != 0)
-        available = std::min<std::size_t>(available, h.imageSize);
-    const std::span<const std::uint8_t> data(p + pos, available);
+        l.dataBytes = std::min<std::size_t>(l.dataBytes, h.imageSize);
+    return l;
+}
 
-    if (rle) {
+} // namespace
+
+std::uint64_t BytesUsed(std::span<const std::uint8_t> head, std::uint64_t fileLength,
+                        std::uint64_t maxPixelBytes) {
+    if (fileLength == 0)
+        return 0;
+    if (fileLength > kMaxFileBytes)
+        notValid();
+    const Layout l = layOut(head.data(), fileLength, maxPixelBytes);
+    // Rows past the picture's last are never read; run-length data is read up to its end marker.
+    const std::uint64_t rows = l.rowSize * static_cast<std::uint64_t>(l.height);
+    return l.dataPos + (l.rle() ? l.dataBytes : std::min<std::uint64_t>(l.dataBytes, rows));
+}
+
+PixelStore Read(std::span<const std::uint8_t> file, std::uint64_t maxPixelBytes) {
+    if (file.empty())
+        return {};
+    const std::uint8_t* p = file.data();
+    const Layout l = layOut(p, file.size(), maxPixelBytes);
+    const Header& h = l.h;
+    const int height = l.height;
+    PixelStore store(l.width, height, h.bpp);
+    if (h.bpp <= 8) {
+        auto& table = store.colorTable();
+        table.resize(l.entries);
+        for (std::size_t k = 0; k < l.entries; ++k) {
+            const std::uint8_t* e = p + l.tablePos + k * l.entrySize;
+            table[k] = (std::uint32_t{e[2]} << 16) | (std::uint32_t{e[1]} << 8) | e[0];
+        }
+    }
+    if (h.compression == kBitFields)
+        store.setMasks(h.masks);
+
+    const std::span<const std::uint8_t> data(p + l.dataPos, l.dataBytes);
+    if (l.rle()) {
         decodeRle(data, store, h.compression == kRle4);
         return store;
     }

@@ -2,6 +2,7 @@
 // The Windows bitmap reader: a complete file in memory becomes a pixel store of the file's own depth.
 #include "PixelStore.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -16,6 +17,18 @@ inline constexpr std::uint32_t kBitFields = 3; // 16 or 32 bits with colour mask
 // The largest pixel store a file may ask for (row size times height); larger ones are refused before
 // anything is allocated.
 inline constexpr std::uint64_t kMaxPixelBytes = 256ull << 20;
+
+// The longest file the reader takes: room for the largest pixel store, also run-length coded.
+inline constexpr std::uint64_t kMaxFileBytes = 2 * kMaxPixelBytes;
+// How much of a file's start its headers and masks may take: what BytesUsed needs to see.
+inline constexpr std::size_t kHeadBytes = 14 + 124;
+
+// How many bytes from the start of a file of fileLength bytes Read looks at, decided from head, its first
+// kHeadBytes (or all of it when it is shorter); Read on just those bytes gives what it gives on the whole
+// file. Refuses, as Read would, whatever the headers alone decide, and refuses a file longer than
+// kMaxFileBytes with EInvalidGraphic "Bitmap image is not valid" whatever its headers say.
+std::uint64_t BytesUsed(std::span<const std::uint8_t> head, std::uint64_t fileLength,
+                        std::uint64_t maxPixelBytes = kMaxPixelBytes);
 
 // Decodes a complete Windows bitmap file.
 //  - A zero-length file gives an empty store (0 x 0) without error.

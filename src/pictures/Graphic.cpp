@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,53 +10,54 @@
 TGraphic::~TGraphic() = default;
 
 void TGraphic::LoadFromFile(const AnsiString& fileName) {
-    const std::vector<std::uint8_t> bytes = ReadWholeFile(fileName);
-    LoadFromStream(bytes);
+    TPictureFile file(fileName);
+    LoadFromOpenFile(file);
 }
 
-namespace {
+void TGraphic::LoadFromOpenFile(TPictureFile& file) {
+    LoadFromStream(file.ReadStart(file.Size()));
+}
 
-// Closes the descriptor on every way out.
-class FileHandle {
-public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-} // namespace
-
-std::vector<std::uint8_t> ReadWholeFile(const AnsiString& fileName) {
+TPictureFile::TPictureFile(const AnsiString& fileName) {
     std::string path = fileName;
     for (char& c : path)
         if (c == '\\')
             c = '/';
-    const auto fail = [&] { return EFOpenError(FmtStr("Cannot open file %s", fileName)); };
     // Non-blocking, so that a FIFO named like a picture cannot freeze the program; only regular files.
     // Linux cannot keep other programs from writing the file meanwhile (its locks are advisory only), so
-    // the whole file is read at once and decoded from memory.
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    // a graphic reads what it needs at once and decodes from memory.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     struct stat st {};
-    if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        throw fail();
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    std::uint8_t chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(file.get(), chunk, sizeof chunk);
-        if (n < 0)
-            throw EReadError("Stream read error");
-        if (n == 0)
-            break;
-        bytes.insert(bytes.end(), chunk, chunk + n);
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        throw EFOpenError(FmtStr("Cannot open file %s", fileName));
     }
+    size_ = static_cast<std::uint64_t>(st.st_size);
+}
+
+TPictureFile::~TPictureFile() {
+    ::close(fd_);
+}
+
+std::vector<std::uint8_t> TPictureFile::ReadStart(std::uint64_t n) {
+    if (::lseek(fd_, 0, SEEK_SET) != 0)
+        throw EReadError("Stream read error");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::min<std::uint64_t>(n, size_)));
+    std::size_t have = 0;
+    while (have < bytes.size()) {
+        const ssize_t got = ::read(fd_, bytes.data() + have, bytes.size() - have);
+        if (got < 0)
+            throw EReadError("Stream read error");
+        if (got == 0)
+            break; // shortened since it was opened
+        have += static_cast<std::size_t>(got);
+    }
+    bytes.resize(have);
     return bytes;
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const AnsiString& fileName) {
+    TPictureFile file(fileName);
+    return file.ReadStart(file.Size());
 }

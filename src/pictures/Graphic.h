@@ -8,6 +8,26 @@
 #include <span>
 #include <vector>
 
+// A picture file opened for reading by its relative name (backslashes as separators): regular files only,
+// opened without blocking. EFOpenError "Cannot open file %s" with the name as given otherwise.
+class TPictureFile {
+public:
+    explicit TPictureFile(const AnsiString& fileName);
+    ~TPictureFile();
+    TPictureFile(const TPictureFile&) = delete;
+    TPictureFile& operator=(const TPictureFile&) = delete;
+
+    // The length when it was opened.
+    std::uint64_t Size() const { return size_; }
+    // The file's first n bytes, fewer where it ends sooner; EReadError "Stream read error" on a failed
+    // read.
+    std::vector<std::uint8_t> ReadStart(std::uint64_t n);
+
+private:
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+};
+
 class TGraphic : public TObject {
 public:
     ~TGraphic() override;
@@ -30,12 +50,14 @@ public:
     TNotifyEvent OnProgress;
 
 protected:
+    // Reads of the opened file what this kind of picture needs and loads it. The default reads it all; a
+    // kind with a header sizes its read, and refuses a file it could never hold, from the header first.
+    virtual void LoadFromOpenFile(TPictureFile& file);
     void Changed() {
         if (OnChange)
             OnChange(this);
     }
 };
 
-// The whole content of a regular file, opened without blocking; EFOpenError("Cannot open file %s")
-// with the name as given otherwise.
+// The whole content of a picture file (see TPictureFile).
 std::vector<std::uint8_t> ReadWholeFile(const AnsiString& fileName);

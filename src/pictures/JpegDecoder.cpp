@@ -269,11 +269,20 @@ bool GuardedDecode(Session* s, const std::uint8_t* data, std::size_t size, const
     return true;
 }
 
+[[noreturn]] void ThrowJpegError(int code) {
+    throw EJPEG(FmtStr("JPEG error #%d", static_cast<long long>(code)));
+}
+
 [[noreturn]] void ThrowDecoderError(const Session& s) {
-    throw EJPEG(FmtStr("JPEG error #%d", static_cast<long long>(s.err.pub.msg_code)));
+    ThrowJpegError(s.err.pub.msg_code);
 }
 
 } // namespace
+
+void CheckJpegFileSize(std::uint64_t size) {
+    if (size > kJpegMaxFileBytes)
+        ThrowJpegError(JERR_OUT_OF_MEMORY);
+}
 
 JpegHeader ReadJpegHeader(const std::uint8_t* data, std::size_t size) {
     Session s{};

@@ -53,6 +53,12 @@ struct JpegProgress {
 inline constexpr std::uint64_t kJpegMaxPixelBytes = 256ull << 20;
 inline constexpr long kJpegMaxDecoderMemory = 256l << 20;
 inline constexpr int kJpegMaxScans = 100;
+// The largest file a JPEG graphic holds in memory: no picture within kJpegMaxPixelBytes needs more.
+inline constexpr std::uint64_t kJpegMaxFileBytes = kJpegMaxPixelBytes;
+
+// Refuses a file longer than kJpegMaxFileBytes before any of it is read: EJPEG with libjpeg's
+// "insufficient memory" code.
+void CheckJpegFileSize(std::uint64_t size);
 
 // Reads the header of a JPEG held in memory; an image is required. Throws EJPEG.
 JpegHeader ReadJpegHeader(const std::uint8_t* data, std::size_t size);

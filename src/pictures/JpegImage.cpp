@@ -49,6 +49,11 @@ void TJPEGImage::LoadFromStream(std::span<const std::uint8_t> data) {
     Changed();
 }
 
+void TJPEGImage::LoadFromOpenFile(TPictureFile& file) {
+    CheckJpegFileSize(file.Size());
+    LoadFromStream(file.ReadStart(file.Size()));
+}
+
 std::exception_ptr TJPEGImage::decode() {
     // Attached before decoding, so that a failed decode still counts as done.
     bitmap_ = std::make_unique<TBitmap>();

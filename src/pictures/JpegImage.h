@@ -55,6 +55,10 @@ public:
     // The decoder's last reported progress in percent, valid while OnProgress runs.
     int ProgressPercent() const { return progressPercent_; }
 
+protected:
+    // Refuses a file longer than the graphic may hold before reading any of it.
+    void LoadFromOpenFile(TPictureFile& file) override;
+
 private:
     // Returns the decoder's fatal error, if any, for the caller to raise once the bitmap is drawn.
     std::exception_ptr decode();

@@ -10,6 +10,10 @@ public:
     int Height() const override { return 0; }
     void Draw(TCanvas&, const TRect&) override {}
 
+protected:
+    // Refused before anything is read.
+    void LoadFromOpenFile(TPictureFile&) override { LoadFromStream({}); }
+
 private:
     const char* message_;
 };

@@ -43,10 +43,7 @@ protected:
         return RunTool(VIM_SPECIES_GENERATOR, arguments);
     }
     QString Output() const { return dir_.filePath("out.cpp"); }
-    std::string OutputText() const {
-        std::ifstream in(Output().toStdString(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string OutputText() const { return ReadText(Output()); }
 
 private:
     QTemporaryDir dir_;

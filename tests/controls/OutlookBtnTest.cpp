@@ -1,5 +1,7 @@
 #include "OutlookBtn.h"
+#include "Edit.h"
 #include "Exceptions.h"
+#include "ListBox.h"
 #include "support/AppFixture.h"
 #include "support/Pattern.h"
 #include "support/Pictures.h"
@@ -180,6 +182,27 @@ TEST_F(OutlookBtnTest, ClicksOnlyWhenReleasedOnTheButtonAndOncePerDoubleClick) {
     processEvents();
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(button->Pressed());
+}
+
+// A jump in one motion leaves no move over the form itself between the button and the child window.
+TEST_F(OutlookBtnTest, JumpingStraightIntoAChildWindowLeavesTheButton) {
+    button->SetBounds(10, 10, 60, 30);
+    TListBox list(form.get());
+    list.SetBounds(100, 10, 80, 40);
+    list.SetItems({"one", "two"});
+    TEdit edit(form.get());
+    edit.SetBounds(100, 60, 80, 21);
+    QWindow* w = handle(*form);
+    for (QPoint into : {QPoint(140, 30), QPoint(140, 70)}) {
+        QTest::mouseMove(w, onButton(20, 15));
+        ASSERT_TRUE(button->Hot());
+        QTest::mouseMove(w, into);
+        processEvents();
+        EXPECT_FALSE(button->Hot()) << into.x() << "," << into.y();
+        EXPECT_EQ(edge(
+                      *this, [&](int x, int y) { return at(x, y); }, 60, 30),
+                  Look::None);
+    }
 }
 
 TEST_F(OutlookBtnTest, PropertyWritesRepaintOnlyOnChangeButBitmapAlways) {

@@ -1,32 +1,11 @@
 #!/usr/bin/env bash
 # The real program on a real X server with a window manager: client size, navigation in place (also
 # after the user moved the window), and closing through the window manager ending with code 0.
-set -euo pipefail
-bin=$1
-root=$2
-cd "$root"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-app=
-. "$root/scripts/virtual-display.sh"
-trap 'kill $app 2>/dev/null || true; stop_virtual_display' EXIT
-start_virtual_display 1280x1024
-unset QT_QPA_PLATFORM
-"$bin" &
-app=$!
+. "$(dirname "$0")/program.sh"
 
-visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
-await() { # name -> window id, once visible
-    for _ in $(seq 100); do
-        w=$(visible "$1")
-        [ -n "$w" ] && { echo "$w"; return; }
-        sleep 0.05
-    done
-    fail "window '$1' did not appear"
-}
 geom() { # id -> "x y w h" of the client area
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
-settle() { sleep 0.6; }
 
 main=$(await Vimarel)
 settle
@@ -53,12 +32,5 @@ read -r bx by _ _ <<<"$(geom "$main")"
 [ "$bx $by" = "$mx $my" ] || fail "species window at $bx,$by, move list window was at $mx,$my"
 
 # Closing through the window manager ends the program with code 0.
-wmctrl -i -c "$main"
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
-set +e
-wait "$app"
-rc=$?
-set -e
-app=
-[ "$rc" = 0 ] || fail "exit code $rc"
+close_and_expect_exit_zero "$main"
 echo "e2e navigation passed"

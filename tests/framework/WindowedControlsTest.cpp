@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 
@@ -132,6 +133,89 @@ TEST_F(WindowedControls, RichEditReplacesClearsAndAppendsLinesAsParagraphs) {
     box.SetText("short");
     processEvents();
     EXPECT_FALSE(edit->verticalScrollBar()->isVisible());
+}
+
+// The check asks the control itself: while the form is hidden Qt calls every child invisible.
+TEST_F(WindowedControls, OnlyAVisibleEnabledControlBecomesActiveEvenOnAHiddenForm) {
+    const auto refused = [this](TWinControl* c) {
+        try {
+            form->SetActiveControl(c);
+        } catch (const EInvalidOperation& e) {
+            EXPECT_EQ(e.Message(), "Cannot focus a disabled or invisible window");
+            return true;
+        }
+        return false;
+    };
+    form->SetActiveControl(other.get());
+    list->Hide();
+    EXPECT_TRUE(refused(list.get()));
+    EXPECT_EQ(form->ActiveControl(), other.get()) << "a refusal changes nothing";
+    list->Show();
+    list->SetEnabled(false);
+    EXPECT_FALSE(list->Widget()->isEnabled());
+    EXPECT_TRUE(refused(list.get()));
+    list->SetEnabled(true);
+    form->Hide();
+    processEvents();
+    EXPECT_FALSE(refused(list.get()));
+    EXPECT_EQ(form->ActiveControl(), list.get());
+    // The focus the window hands on once it is active again.
+    EXPECT_EQ(form->Window()->focusWidget(), list->Widget());
+}
+
+// Qt reads a no-break space back as a blank; the box must still tell the two texts apart.
+TEST_F(WindowedControls, RichEditComparesWithTheTextItWasGivenByteForByte) {
+    TRichEdit box(form.get());
+    auto* edit = static_cast<QTextEdit*>(box.Widget());
+    QSignalSpy changes(edit, &QTextEdit::textChanged);
+    const AnsiString noBreak = "a\xA0"
+                               "b";
+    box.SetText(noBreak);
+    box.SetText("a b");
+    EXPECT_EQ(box.Text(), "a b");
+    EXPECT_EQ(edit->document()->toRawText(), QStringLiteral("a b"));
+    box.SetText(noBreak);
+    EXPECT_EQ(box.Text(), noBreak);
+    EXPECT_EQ(edit->document()->toRawText(), QString("a") + QChar(0xA0) + "b");
+    const int made = static_cast<int>(changes.count());
+    box.SetText(noBreak); // the same text again changes nothing
+    EXPECT_EQ(changes.count(), made);
+    box.Clear();
+    box.AddLine(noBreak);
+    box.SetText(noBreak + "\r\n"); // what the box shows after that line
+    EXPECT_EQ(changes.count(), made + 3) << "clear, line, and no replacement";
+}
+
+TEST_F(WindowedControls, RichEditScrollBarsAndWrapAreSetPerControl) {
+    AnsiString longText;
+    for (int i = 0; i < 60; ++i)
+        longText += "words that wrap ";
+    TRichEdit plain(form.get());
+    plain.SetBounds(0, 110, 200, 60);
+    EXPECT_EQ(plain.ScrollBars(), ssVertical);
+    EXPECT_TRUE(plain.WordWrap());
+    plain.SetScrollBars(ssNone);
+    plain.SetText(longText);
+    processEvents();
+    auto* edit = static_cast<QTextEdit*>(plain.Widget());
+    EXPECT_FALSE(edit->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(edit->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(edit->lineWrapMode(), QTextEdit::WidgetWidth);
+
+    // Without wrap a long line runs on, and a horizontal bar appears only where it is asked for.
+    TRichEdit noWrap(form.get());
+    noWrap.SetBounds(0, 110, 200, 60);
+    noWrap.SetWordWrap(false);
+    noWrap.SetScrollBars(ssBoth);
+    noWrap.SetText(longText);
+    processEvents();
+    auto* wide = static_cast<QTextEdit*>(noWrap.Widget());
+    EXPECT_EQ(wide->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_TRUE(wide->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(wide->verticalScrollBar()->isVisible()) << "one line fits the height";
+    noWrap.SetScrollBars(ssVertical);
+    processEvents();
+    EXPECT_FALSE(wide->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(WindowedControls, EditIsReadOnlyAndShowsTheStartOfALongText) {

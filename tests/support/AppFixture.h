@@ -19,6 +19,9 @@ protected:
         app = std::make_unique<TApplication>(argc, argv);
         app->SetTitle("Ostrel's Vimarel");
         app->SetReportSink([this](const AnsiString& caption, const AnsiString& text) {
+            // A message box opened inside a paint would run a nested loop while the surface is half drawn.
+            if (app->Painting())
+                ADD_FAILURE() << "reported while painting: " << text;
             captions.push_back(caption);
             reports.push_back(text);
         });

@@ -10,6 +10,7 @@
 #include "Flavours.h"
 #include "Toolchain.h"
 
+#include "Options.h"
 #include "Species.h"
 
 #include <QGuiApplication>
@@ -26,6 +27,16 @@
 namespace {
 
 constexpr int kLastBitmap = 151;
+
+constexpr const char* kUsage =
+    "Usage: vimarel-artwork [--demo] [--check] FOLDER | --toolchain\n"
+    "Draws one picture per species of the compiled catalogue into FOLDER (the repository's Images):\n"
+    "NNN.bmp for the first generation list, NNN.jpg for the second.\n"
+    "\n"
+    "  --demo       draw a made-up list of species instead, for working on the drawing\n"
+    "  --check      write nothing; report the files that differ from the drawing (exit 1 if any)\n"
+    "  --toolchain  print the libraries the pictures are drawn with (for tools/artwork/drawn-with.txt)\n"
+    "  --help       print this help and exit\n";
 
 std::vector<art::SpeciesTraits> CatalogueSpecies() {
     std::vector<art::SpeciesTraits> out;
@@ -54,29 +65,19 @@ bool WriteFile(const std::filesystem::path& p, const std::vector<std::uint8_t>& 
 } // namespace
 
 int main(int argc, char** argv) {
-    bool demo = false, check = false, toolchain = false;
-    std::filesystem::path folder;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--demo")
-            demo = true;
-        else if (a == "--check")
-            check = true;
-        else if (a == "--toolchain")
-            toolchain = true;
-        else
-            folder = a;
-    }
-    if (folder.empty() && !toolchain) {
-        std::fprintf(stderr, "usage: vimarel-artwork [--demo] [--check] FOLDER | --toolchain\n");
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const Options options =
+        ParseOptions(std::vector<std::string>(argv, argv + argc), {"--demo", "--check", "--toolchain"}, 1);
+    const bool toolchain = options.has("--toolchain");
+    if (const int code = AnswerToolOptions(options, "vimarel-artwork", kUsage, toolchain ? 0 : 1); code >= 0)
+        return code;
     if (toolchain) {
         std::printf("%s\n", art::Toolchain().c_str());
         return 0;
     }
+    const bool demo = options.has("--demo"), check = options.has("--check");
+    const std::filesystem::path folder = options.operands.front();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
 
     try {
         const std::vector<art::SpeciesTraits> rows = demo ? art::DemoSpecies() : CatalogueSpecies();

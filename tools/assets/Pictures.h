@@ -2,6 +2,8 @@
 // The drawings of the asset tool. Each returns the finished pixels at the depth its file is stored in.
 #include "PixelStore.h"
 
+#include <QColor>
+#include <QImage>
 #include <QString>
 #include <string>
 
@@ -15,6 +17,8 @@ ButtonPictureResult DrawButtonPicture(const QString& text, int width, int height
 
 // The program's icon: a red hand-held device with a light-blue screen, 32 x 32, 24 bits.
 PixelStore DrawIcon();
+// The same drawing at size x size pixels over the surround colour (transparent for the desktop's icons).
+QImage PaintIcon(int size, QColor surround);
 
 // The species window's first picture: our creature on plain yellow, 121 x 120, 8 bits with 256 colours.
 PixelStore DrawInitialPicture();

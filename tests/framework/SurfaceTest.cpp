@@ -1,0 +1,148 @@
+// A form's surface as the user sees it: where DrawText puts its ink, what the windowless controls leave
+// on it after a resize, and when an error raised inside a paint is reported.
+#include "Exceptions.h"
+#include "Label.h"
+#include "support/AppFixture.h"
+
+#include <gtest/gtest-spi.h>
+#include <vector>
+
+namespace {
+
+class Surface : public AppFixture {
+protected:
+    static constexpr Rgb32 kPaper = 0xFFFFFFFF;
+
+    // The box of every pixel that is not paper, empty when there is none.
+    static TRect inkBox(const TPixelBuffer& b, const TRect& area) {
+        TRect box{area.Right, area.Bottom, area.Left, area.Top};
+        for (int y = area.Top; y < area.Bottom; ++y)
+            for (int x = area.Left; x < area.Right; ++x)
+                if ((b.Bits[static_cast<std::size_t>(y) * b.Stride + x] | 0xFF000000u) != kPaper)
+                    box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
+                           std::max(box.Bottom, y + 1)};
+        return box.IsEmpty() ? TRect{} : box;
+    }
+};
+
+// One canvas over a plain white buffer, black text on a clear brush.
+struct Paper {
+    static constexpr int kW = 200, kH = 60;
+    std::vector<Rgb32> pixels = std::vector<Rgb32>(static_cast<std::size_t>(kW) * kH, 0xFFFFFFFF);
+    TPixelBuffer buffer{pixels.data(), kW, kH, kW};
+    TCanvas canvas{buffer, {0, 0}, {0, 0, kW, kH}};
+    Paper() {
+        canvas.Brush.Style = TBrushStyle::bsClear;
+        canvas.Font.Color = clBlack;
+    }
+};
+
+TRect shifted(TRect r, int dx, int dy) {
+    return {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
+}
+
+TEST_F(Surface, DrawTextPlacesItsInkByItsFlags) {
+    const TRect r{20, 10, 140, 50}; // 120 x 40
+    const auto ink = [&](const char* text, unsigned flags, TRect rect) {
+        Paper p;
+        p.canvas.DrawText(text, rect, flags);
+        return inkBox(p.buffer, {0, 0, Paper::kW, Paper::kH});
+    };
+    Paper measure;
+    const int w = measure.canvas.TextWidth("Ab"), h = measure.canvas.TextHeight("Ab");
+    const TRect left = ink("Ab", DT_LEFT, r);
+    ASSERT_FALSE(left.IsEmpty()) << "no text drawn";
+    EXPECT_GE(left.Left, r.Left);
+    EXPECT_LE(left.Right, r.Left + w);
+    EXPECT_GE(left.Top, r.Top);
+    EXPECT_LE(left.Bottom, r.Top + h);
+
+    struct Case {
+        unsigned flags;
+        int dx, dy;
+    };
+    const int across = (r.Width() - w) / 2, down = (r.Height() - h) / 2;
+    const Case cases[] = {
+        {DT_CENTER, across, 0},
+        {DT_RIGHT, r.Width() - w, 0},
+        {DT_VCENTER | DT_SINGLELINE, 0, down},
+        {DT_CENTER | DT_VCENTER | DT_SINGLELINE, across, down},
+        {DT_VCENTER, 0, 0}, // vertical centring only for a single line
+        {DT_LEFT | DT_NOPREFIX, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ink("Ab", c.flags, r), shifted(left, c.dx, c.dy)) << "flags 0x" << std::hex << c.flags;
+
+    // "&" marks the next letter, underlined below it; "&&" is one "&"; DT_NOPREFIX shows it as it is.
+    const TRect marked = ink("&Ab", DT_LEFT, r);
+    EXPECT_EQ(marked.Left, left.Left);
+    EXPECT_EQ(marked.Top, left.Top);
+    EXPECT_EQ(marked.Right, left.Right);
+    EXPECT_GT(marked.Bottom, left.Bottom) << "no underline";
+    EXPECT_EQ(ink("&&Ab", DT_LEFT, r), ink("&Ab", DT_LEFT | DT_NOPREFIX, r));
+    EXPECT_GT(ink("&Ab", DT_LEFT | DT_NOPREFIX, r).Right, left.Right);
+
+    // A tab expands to a stop to the right; without DT_EXPANDTABS nothing is drawn before the letter.
+    Paper space;
+    const TRect tabbed = ink("\tA", DT_LEFT | DT_EXPANDTABS, r);
+    EXPECT_GE(tabbed.Left - ink("A", DT_LEFT, r).Left, 4 * space.canvas.TextWidth(" "));
+
+    // Text wider than the rectangle is clipped to it unless DT_NOCLIP.
+    const TRect narrow{20, 10, 40, 50};
+    EXPECT_LE(ink("WWWWWWWW", DT_LEFT, narrow).Right, narrow.Right);
+    EXPECT_GT(ink("WWWWWWWW", DT_LEFT | DT_NOCLIP, narrow).Right, narrow.Right);
+
+    // DT_CALCRECT measures and draws nothing.
+    Paper calc;
+    TRect measured{20, 10, 25, 12};
+    EXPECT_EQ(calc.canvas.DrawText("Ab", measured, DT_CALCRECT), h);
+    EXPECT_EQ(measured, (TRect{20, 10, 20 + w, 10 + h}));
+    EXPECT_TRUE(inkBox(calc.buffer, {0, 0, Paper::kW, Paper::kH}).IsEmpty());
+}
+
+TEST_F(Surface, ControlsMadeBeforeAResizeDrawIntoTheNewSurface) {
+    TForm form;
+    form.Color = clWhite;
+    form.SetClientSize(60, 30);
+    TLabel near(&form), far(&form);
+    near.SetCaption("Ab");
+    near.SetBounds(5, 5, near.Width(), near.Height());
+    far.SetCaption("Ab");
+    // Past the first surface: the canvas must not stay clipped to the old size either.
+    far.SetBounds(200, 150, far.Width(), far.Height());
+    form.SetClientSize(300, 200);
+    form.PaintControls({0, 0, 300, 200});
+    const TPixelBuffer b = form.Buffer();
+    EXPECT_FALSE(inkBox(b, near.BoundsRect()).IsEmpty());
+    EXPECT_FALSE(inkBox(b, far.BoundsRect()).IsEmpty());
+}
+
+// A windowless control whose paint fails as the program's handlers may.
+class Failing : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    bool reportAtOnce = false;
+    void Paint() override {
+        if (reportAtOnce)
+            Application->Dispatch([] { throw EReadError("Stream read error"); });
+        else
+            throw EReadError("Stream read error");
+    }
+};
+
+TEST_F(Surface, AnErrorRaisedWhilePaintingIsReportedOnceAfterThePaint) {
+    TForm form;
+    form.SetClientSize(60, 30);
+    Failing failing(&form);
+    failing.SetBounds(0, 0, 10, 10);
+    form.PaintControls({0, 0, 60, 30});
+    EXPECT_TRUE(reports.empty()) << "reported inside the paint";
+    processEvents();
+    EXPECT_EQ(reports, std::vector<AnsiString>{"Stream read error."});
+
+    // The recorder itself refuses a report made while a paint is in progress.
+    failing.reportAtOnce = true;
+    EXPECT_NONFATAL_FAILURE(form.PaintControls({0, 0, 60, 30}), "reported while painting");
+}
+
+} // namespace
