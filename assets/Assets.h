@@ -27,5 +27,8 @@ std::span<const std::uint8_t> InitialPictureFile();
 // count as 32 bits little-endian, then the file.
 std::span<const std::uint8_t> InitialPictureStored();
 
+// The windows' backdrop, tiled beneath their controls: a 99 x 100, 24-bit night sky.
+std::span<const std::uint8_t> StarFieldFile();
+
 // An embedded file by its name in assets/ ("rby.bmp"); empty when there is none.
 std::span<const std::uint8_t> AssetFile(std::string_view name);

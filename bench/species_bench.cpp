@@ -1,4 +1,5 @@
-// The species window's costs: one list click near the end of the first list, and the window's creation.
+// The species window's costs: one list click near the end of the first list, the window's creation, and
+// one full paint of its windowless controls, with the star field beneath them alone for comparison.
 #include "Application.h"
 #include "Unit4.h"
 
@@ -28,6 +29,22 @@ void BM_SpeciesWindowCreation(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SpeciesWindowCreation)->Unit(benchmark::kMillisecond);
+
+void BM_StarFieldPaint(benchmark::State& state) {
+    TForm form;
+    form.SetClientSize(536, 370);
+    auto frame = MakeFrame(form, clYellow, 15);
+    for (auto _ : state)
+        form.PaintControls({0, 0, 536, 370});
+}
+BENCHMARK(BM_StarFieldPaint)->Unit(benchmark::kMicrosecond);
+
+void BM_SpeciesWindowPaint(benchmark::State& state) {
+    TForm4 form;
+    for (auto _ : state)
+        form.PaintControls({0, 0, 536, 370});
+}
+BENCHMARK(BM_SpeciesWindowPaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

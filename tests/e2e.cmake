@@ -27,3 +27,9 @@ add_test(NAME e2e_dense COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/dense.sh $<TARGE
          ${PROJECT_BINARY_DIR}/screenshots)
 set_tests_properties(e2e_dense PROPERTIES TIMEOUT 120
                      ENVIRONMENT_MODIFICATION "${VIM_SANITIZER_ENVIRONMENT}")
+
+# The species window's backdrop as the screen shows it.
+add_test(NAME e2e_backdrop COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/backdrop.sh $<TARGET_FILE:vimarel>
+         ${PROJECT_SOURCE_DIR})
+set_tests_properties(e2e_backdrop PROPERTIES TIMEOUT 60 RUN_SERIAL TRUE
+                     ENVIRONMENT_MODIFICATION "${VIM_SANITIZER_ENVIRONMENT}")

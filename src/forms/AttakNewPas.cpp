@@ -26,6 +26,7 @@ std::unique_ptr<TRichEdit> makeBox(TForm& form, const char* name, const TRect& b
 TForm1::TForm1() {
     SetUpWindow(*this, "Form1", "Attack List", 120, 66, {"MS Sans Serif", 11, clYellow});
     SetScaled(false);
+    Frame1 = MakeFrame(*this, clWindowText, 11);
     SetWindowIcon(*this);
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 

@@ -7,6 +7,7 @@ public:
     TForm1();
     ~TForm1() override;
 
+    std::unique_ptr<TFrame> Frame1;
     std::unique_ptr<TLabel> Label1;
     std::unique_ptr<TLabel> Label2;
     std::unique_ptr<TLabel> Label3;

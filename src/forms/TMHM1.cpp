@@ -18,6 +18,7 @@ const TRect kListBounds = Bounds(16, 40, 57, 281);
 
 TForm2::TForm2() {
     SetUpWindow(*this, "Form2", "TM/HM", 199, 159, {"MS Sans Serif", 11, clWindowText});
+    Frame1 = MakeFrame(*this, clWindowText, 11);
     SetWindowIcon(*this);
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 

@@ -34,6 +34,7 @@ std::unique_ptr<TPopupMenu> makeCopyMenu(TForm& form, const char* name, std::uni
 
 TForm3::TForm3() {
     SetUpWindow(*this, "Form3", "Morvane Description", 388, 152, {"MS Sans Serif", 11, clYellow});
+    Frame1 = MakeFrame(*this, clYellow, 11);
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 
     Label1 = MakeLabel(*this, "Label1", 272, 8, "Morvane Red, Blue", kLabelFont);

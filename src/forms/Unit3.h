@@ -9,6 +9,7 @@ public:
     TForm3();
     ~TForm3() override;
 
+    std::unique_ptr<TFrame> Frame1;
     std::unique_ptr<TListBox> ListBox1;
     std::unique_ptr<TRichEdit> RichEdit1;
     std::unique_ptr<TRichEdit> RichEdit2;

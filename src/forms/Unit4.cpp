@@ -58,6 +58,7 @@ const TRect kListBounds = Bounds(8, 32, 121, 297);
 
 TForm4::TForm4() : fields_(std::make_unique<Fields>(*this)) {
     SetUpWindow(*this, "Form4", "Vimarel", 190, 134, {"MS Sans Serif", 15, clYellow});
+    Frame1 = MakeFrame(*this, clYellow, 15);
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     LoadPicture = [this](const AnsiString& fileName) { Image1->Picture().LoadFromFile(fileName); };
 

@@ -51,6 +51,27 @@ const TBitmap& SharedButtonPicture(ButtonPicture picture) {
     return pictures[static_cast<std::size_t>(picture)];
 }
 
+const TBitmap& SharedStarField() {
+    static const TBitmap sky = decode(StarFieldFile());
+    return sky;
+}
+
+std::unique_ptr<TFrame> MakeFrame(TForm& form, TColor fontColor, int fontHeight) {
+    auto frame = std::make_unique<TFrame>(&form);
+    frame->Name = "Frame1";
+    frame->SetBounds(0, 0, 536, 370);
+    frame->SetAlign(alClient);
+    frame->SetFont({"Arial", fontHeight, fontColor});
+    frame->SetAlignment(taCenter);
+    frame->SetInActiveBitmap(SharedStarField());
+    frame->SetActiveBitmap(SharedStarField());
+    frame->SetActived(true);
+    frame->SetAttach(Atnone);
+    frame->SetBorder(1);
+    frame->SetBorderStyle(Bsnone);
+    return frame;
+}
+
 std::unique_ptr<TOutlookBtn> MakeButton(TForm& form, const char* name, int left, int top, int width,
                                         int height, ButtonPicture picture) {
     auto button = std::make_unique<TOutlookBtn>(&form);

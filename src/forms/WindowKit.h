@@ -5,6 +5,7 @@
 #include "Assignment.h"
 #include "Edit.h"
 #include "Form.h"
+#include "Frame3ds.h"
 #include "Label.h"
 #include "ListBox.h"
 #include "OutlookBtn.h"
@@ -23,6 +24,10 @@ const TRgbImage& ProgramIcon();
 // The program's icon as the window's own.
 void SetWindowIcon(TForm& form);
 
+// Frame1, the backdrop every window creates first: the star field tiled over the whole client area, no
+// edge, no caption, already active. Only its font differs between the windows.
+std::unique_ptr<TFrame> MakeFrame(TForm& form, TColor fontColor, int fontHeight);
+
 // A flat bitmap button in the style every window uses, showing one of the six shared pictures.
 std::unique_ptr<TOutlookBtn> MakeButton(TForm& form, const char* name, int left, int top, int width,
                                         int height, ButtonPicture picture);
@@ -35,6 +40,7 @@ void EndProgram();
 
 // The shared pictures, decoded once.
 const TBitmap& SharedButtonPicture(ButtonPicture picture);
+const TBitmap& SharedStarField();
 
 // The catalogue windows' controls: black, in the given font, at their bounds and places in the tab order.
 std::unique_ptr<TLabel> MakeLabel(TForm& form, const char* name, int left, int top,

@@ -9,6 +9,7 @@
 #include "QtText.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
@@ -42,6 +43,15 @@ public:
     }
 };
 
+class ElapsedClock : public TMonotonicClock {
+public:
+    ElapsedClock() { timer_.start(); }
+    std::int64_t Milliseconds() const override { return timer_.elapsed(); }
+
+private:
+    QElapsedTimer timer_;
+};
+
 } // namespace
 
 void TApplication::PreferX11() {
@@ -58,7 +68,7 @@ bool TApplication::DisplayReachable() {
     return ok;
 }
 
-TApplication::TApplication(int& argc, char** argv) {
+TApplication::TApplication(int& argc, char** argv) : clock_(std::make_unique<ElapsedClock>()) {
     qt_ = std::make_unique<QApplication>(argc, argv);
     // Only the termination request ends the loop; closing a window hides it.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -96,9 +106,8 @@ void TApplication::adopt(std::unique_ptr<TForm> form) {
 int TApplication::Run() {
     if (TForm* main = MainForm())
         main->Show();
-    if (!terminated_)
-        QApplication::exec();
-    return 0;
+    // The loop's own code: 0 from Terminate, so that a loop ended any other way does not pass for it.
+    return terminated_ ? 0 : QApplication::exec();
 }
 
 void TApplication::Terminate() {

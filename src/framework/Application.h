@@ -4,6 +4,7 @@
 // into program code goes, so that an escaped exception is reported and the loop goes on.
 #include "Canvas.h"
 #include "Cp1251.h"
+#include "WindowPlacement.h"
 
 #include <functional>
 #include <memory>
@@ -67,6 +68,10 @@ public:
     // Leaves the hot control if it lies on this form (hidden, or the cursor went elsewhere).
     void LeaveControlsOf(const TForm* form);
 
+    // What the forms' placement rests on: a monotonic clock and the window manager's frame.
+    const TMonotonicClock& Clock() const { return *clock_; }
+    TDesktopFrame& Frame() { return frame_; }
+
 private:
     friend class TForm; // counts its paints
     void adopt(std::unique_ptr<TForm> form);
@@ -81,6 +86,8 @@ private:
     ReportSink sink_;
     TGraphicControl* hot_ = nullptr;
     TGraphicControl* capture_ = nullptr;
+    std::unique_ptr<TMonotonicClock> clock_;
+    TDesktopFrame frame_;
 };
 
 extern TApplication* Application;

@@ -12,6 +12,16 @@ void TControl::SetBounds(int left, int top, int width, int height) {
         BoundsChanged(old);
 }
 
+void TControl::SetAlign(TAlign align) {
+    align_ = align;
+    Realign();
+}
+
+void TControl::Realign() {
+    if (align_ == alClient && parent_)
+        SetBounds(0, 0, parent_->ClientWidth(), parent_->ClientHeight());
+}
+
 void TControl::SetVisible(bool visible) {
     if (visible_ == visible)
         return;

@@ -27,6 +27,12 @@ public:
     TRect ClientRect() const { return {0, 0, Width(), Height()}; }
     void SetBounds(int left, int top, int width, int height);
 
+    TAlign Align() const { return align_; }
+    // alClient: the control fills its parent's client area, now and whenever that changes size.
+    void SetAlign(TAlign align);
+    // Applies the alignment to the parent's client area as it is now.
+    void Realign();
+
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
     void Show() { SetVisible(true); }
@@ -53,6 +59,7 @@ protected:
 private:
     TForm* parent_;
     TRect bounds_;
+    TAlign align_ = alNone;
     bool visible_ = true;
     bool enabled_ = true;
     bool parentFont_ = true;

@@ -25,6 +25,15 @@ void TGraphicControl::Invalidate() {
         Parent()->InvalidateRect(BoundsRect());
 }
 
+void TGraphicControl::Repaint() {
+    if (!Visible())
+        return;
+    if (Parent()->Visible())
+        Parent()->RepaintControl(this);
+    else
+        Invalidate();
+}
+
 void TGraphicControl::BoundsChanged(const TRect& old) {
     canvas_.SetArea({Left(), Top()}, BoundsRect());
     Parent()->InvalidateRect(old);

@@ -16,6 +16,9 @@ public:
     TCanvas& Canvas();
     // Marks the control's area invalid; the surface repaints it, with what lies beneath, when idle.
     void Invalidate();
+    // Paints the control at once, nothing scheduled, when its window is shown; a hidden window's copy
+    // is only marked invalid, to be painted when the window is shown.
+    void Repaint();
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;

@@ -47,6 +47,17 @@ Header ReadHeader(std::span<const std::uint8_t> f) {
             le::U16(f.data() + 28)};
 }
 
+// A 24-bit picture stored uncompressed behind the 40-byte header, read back.
+PixelStore Read24Bit(std::span<const std::uint8_t> file) {
+    const Header h = ReadHeader(file);
+    EXPECT_EQ(h.infoSize, 40u);
+    EXPECT_EQ(h.bitsPerPixel, 24);
+    EXPECT_EQ(h.compression, 0u);
+    PixelStore p = bmp::Read(file);
+    EXPECT_EQ(p.bitsPerPixel(), 24);
+    return p;
+}
+
 int R(std::uint32_t c) {
     return int(c >> 16) & 0xFF;
 }
@@ -59,7 +70,7 @@ int B(std::uint32_t c) {
 
 TEST(Assets, EmbeddedFilesAreTheCommittedOnes) {
     for (const char* name : {"vimarel.bmp", "ataki.bmp", "tmhm.bmp", "opisaniya.bmp", "rby.bmp", "gsc.bmp",
-                             "icon.bmp", "initial.bmp", "initial.tbitmap"}) {
+                             "icon.bmp", "initial.bmp", "initial.tbitmap", "starfield.bmp"}) {
         const std::span<const std::uint8_t> embedded = AssetFile(name);
         const std::vector<std::uint8_t> file = Committed(name);
         ASSERT_FALSE(embedded.empty()) << name;
@@ -136,15 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Assets, ButtonPictures,
                          });
 
 TEST(Assets, IconIsA24BitRedDeviceWithALightBlueScreen) {
-    const auto file = IconFile();
-    const Header h = ReadHeader(file);
-    EXPECT_EQ(h.infoSize, 40u);
-    EXPECT_EQ(h.bitsPerPixel, 24);
-    EXPECT_EQ(h.compression, 0u);
-    const PixelStore p = bmp::Read(file);
-    ASSERT_EQ(p.width(), 32);
-    ASSERT_EQ(p.height(), 32);
-    EXPECT_EQ(p.bitsPerPixel(), 24);
+    const PixelStore p = Read24Bit(IconFile());
+    ASSERT_TRUE(p.width() == 32 && p.height() == 32);
     int red = 0, lightBlue = 0;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
@@ -180,6 +184,36 @@ TEST(Assets, InitialPictureIsAn8BitDrawingOnYellow) {
     // Plain yellow around a creature that takes a good share of the picture.
     EXPECT_GT(background, 121 * 120 / 4);
     EXPECT_LT(background, 121 * 120 * 3 / 4);
+}
+
+TEST(Assets, StarFieldIsA24BitDarkBlueSkyWithBlueWhiteStars) {
+    const PixelStore p = Read24Bit(StarFieldFile());
+    ASSERT_TRUE(p.width() == 99 && p.height() == 100);
+    double r = 0, g = 0, b = 0;
+    std::uint32_t brightest = 0;
+    int stars = 0, notBlue = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 99; ++x) {
+            const std::uint32_t v = p.rgb(x, y);
+            r += R(v);
+            g += G(v);
+            b += B(v);
+            if (R(v) + G(v) + B(v) > R(brightest) + G(brightest) + B(brightest))
+                brightest = v;
+            stars += B(v) >= 60;
+            notBlue += B(v) < G(v) || G(v) < R(v);
+        }
+    const double n = 99 * 100;
+    EXPECT_NEAR(r / n, 4, 1);
+    EXPECT_NEAR(g / n, 8, 1);
+    EXPECT_NEAR(b / n, 15, 1);
+    EXPECT_NEAR(R(brightest), 198, 8);
+    EXPECT_NEAR(G(brightest), 214, 8);
+    EXPECT_NEAR(B(brightest), 250, 8);
+    // Scattered points, not a wash: a few per cent of the pixels, and every pixel white or bluish.
+    EXPECT_GE(stars, 50);
+    EXPECT_LE(stars, 400);
+    EXPECT_EQ(notBlue, 0);
 }
 
 TEST(Assets, InitialPictureIsStoredWithItsClassNameAndByteCount) {

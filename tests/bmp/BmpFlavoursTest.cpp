@@ -173,6 +173,17 @@ TEST_P(BmpFlavour, DecodesEveryPixel) {
     const PixelStore s = bmp::Read(fileOf(f));
     EXPECT_EQ(s.bitsPerPixel(), f.bpp);
     EXPECT_TRUE(samePixels(s, kW, kH, [&](int x, int y) { return expected(f, x, y); }));
+    // Loading from a file reads only the bytes the headers name, never what follows the pixels (run-length
+    // data without a stated size runs to its end marker, so there all of it).
+    bmptest::Bytes padded = fileOf(f);
+    const std::size_t length = padded.size();
+    padded.resize(length + 4096, 0xAB);
+    const std::uint64_t used = bmp::BytesUsed({padded.data(), bmp::kHeadBytes}, padded.size());
+    if (f.compression != bmp::kRle8 && f.compression != bmp::kRle4) {
+        EXPECT_LE(used, length);
+    }
+    EXPECT_TRUE(samePixels(bmp::Read({padded.data(), static_cast<std::size_t>(used)}), kW, kH,
+                           [&](int x, int y) { return expected(f, x, y); }));
     // Drawing converts whole rows, or the part of them a canvas shows, at once; it must give the same
     // colours, opaque. The regions start and end inside bytes of 1- and 4-bit rows and on their edges.
     const PixelStore::Region regions[] = {{0, 0, kW, kH}, {1, 2, kW - 3, kH - 5}, {3, 1, 20, 2},

@@ -24,6 +24,15 @@ await() { # name -> window id, once visible
     fail "window '$1' did not appear"
 }
 settle() { sleep 0.6; }
+# Waits, at most five seconds, until the check (a command) holds; a window manager answers in its own
+# time, so a test waits for the state it needs rather than for a fixed time.
+until_state() {
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
 
 # Closes the window through the window manager; the program must end with code 0.
 close_and_expect_exit_zero() {

@@ -220,6 +220,34 @@ TEST_F(SpeciesWindow, EveryListRowFitsBesideTheScrollBar) {
             EXPECT_LE(list->TextWidth(i), list->TextRoom()) << list->Name << " row " << i;
 }
 
+// What the user sees: the window as painted with its child windows, probed for the text colours. A
+// caption or field drawn in the background colour (or not at all) leaves none of its text's colour.
+TEST_F(SpeciesWindow, LabelsAndFilledFieldsShowTheirTextInTheirTextColour) {
+    putPicture(1);
+    clickRow(*Form4->ListBox2, 0);
+    ASSERT_FALSE(Edit(1).empty());
+    const QImage shown = Form4->Window()->grab().toImage();
+    const auto inkIn = [&](const TControl& c, TColor colour) {
+        const QRgb ink = ColorToRGB(colour);
+        int count = 0;
+        for (int y = c.Top(); y < c.Top() + c.Height(); ++y)
+            for (int x = c.Left(); x < c.Left() + c.Width(); ++x)
+                count += (shown.pixel(x, y) | 0xFF000000u) == ink;
+        return count;
+    };
+    for (TLabel* label : {Form4->Label1.get(), Form4->Label2.get(), Form4->Label3.get(), Form4->Label4.get(),
+                          Form4->Label5.get()}) {
+        ASSERT_NE(ColorToRGB(label->Font().Color), ColorToRGB(Form4->Color)) << label->Name;
+        EXPECT_GT(inkIn(*label, label->Font().Color), 10) << label->Name;
+    }
+    for (TWinControl* field :
+         std::initializer_list<TWinControl*>{Form4->Edit1.get(), Form4->Edit2.get(), Form4->Edit3.get(),
+                                             Form4->Edit4.get(), Form4->ListBox2.get()}) {
+        ASSERT_NE(ColorToRGB(field->Font().Color), ColorToRGB(field->Color())) << field->Name;
+        EXPECT_GT(inkIn(*field, field->Font().Color), 10) << field->Name;
+    }
+}
+
 TEST_F(SpeciesWindow, LabelsComeOutCloseToTheirLaidOutSizes) {
     struct Size {
         TLabel* label;

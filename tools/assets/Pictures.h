@@ -23,5 +23,8 @@ QImage PaintIcon(int size, QColor surround);
 // The species window's first picture: our creature on plain yellow, 121 x 120, 8 bits with 256 colours.
 PixelStore DrawInitialPicture();
 
+// The windows' backdrop: a tileable night sky, 99 x 100, 24 bits.
+PixelStore DrawStarField();
+
 // The face of the button words, from fonts-dejavu-core; without it the tool stops rather than take another.
 inline constexpr const char* kLetterFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";

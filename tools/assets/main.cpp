@@ -1,6 +1,7 @@
-// vimarel-assets FOLDER: draws the button pictures, the icon and the species window's first picture and
-// writes them into FOLDER (the repository's assets/). Run by hand after changing a drawing; the build
-// embeds whatever lies in assets/. With --check it writes nothing and reports files that differ.
+// vimarel-assets FOLDER: draws the button pictures, the icon, the species window's first picture and the
+// windows' star field and writes them into FOLDER (the repository's assets/). Run by hand after changing a
+// drawing; the build embeds whatever lies in assets/. With --check it writes nothing and reports files that
+// differ.
 #include "Pictures.h"
 
 #include "Assets.h"
@@ -9,6 +10,8 @@
 #include "Options.h"
 
 #include <QGuiApplication>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +46,44 @@ constexpr Button kButtons[] = {
 // The share of pure black the buttons need: enough background for the star field to show around the
 // words, not so much that the glow behind them thins to an outline.
 constexpr double kMinBlack = 0.16, kMaxBlack = 0.32;
+
+// The star field's figures: the windows are laid out for a sky of this mean colour and brightest star.
+constexpr double kSkyMean[3] = {4, 8, 15}, kSkyMeanSlack = 1;
+constexpr int kBrightest[3] = {198, 214, 250}, kBrightestSlack = 8;
+
+bool CheckStarField(const PixelStore& sky) {
+    double sum[3] = {};
+    std::uint32_t brightest = 0;
+    const auto channels = [](std::uint32_t c) {
+        return std::array<int, 3>{int(c >> 16) & 0xFF, int(c >> 8) & 0xFF, int(c) & 0xFF};
+    };
+    const auto weight = [&](std::uint32_t c) {
+        const auto ch = channels(c);
+        return ch[0] + ch[1] + ch[2];
+    };
+    for (int y = 0; y < sky.height(); ++y)
+        for (int x = 0; x < sky.width(); ++x) {
+            const std::uint32_t c = sky.rgb(x, y);
+            const auto ch = channels(c);
+            for (int i = 0; i < 3; ++i)
+                sum[i] += ch[i];
+            if (weight(c) > weight(brightest))
+                brightest = c;
+        }
+    const double n = double(sky.width()) * sky.height();
+    const auto top = channels(brightest);
+    std::printf("%-14s %3d x %3d  mean %.1f, %.1f, %.1f  brightest %d, %d, %d\n", "starfield.bmp",
+                sky.width(), sky.height(), sum[0] / n, sum[1] / n, sum[2] / n, top[0], top[1], top[2]);
+    bool ok = sky.width() == 99 && sky.height() == 100 && sky.bitsPerPixel() == 24;
+    for (int i = 0; i < 3; ++i)
+        ok = ok && std::abs(sum[i] / n - kSkyMean[i]) <= kSkyMeanSlack &&
+             std::abs(top[i] - kBrightest[i]) <= kBrightestSlack;
+    if (!ok)
+        std::fprintf(stderr,
+                     "starfield.bmp: must be 99 x 100 at 24 bits, mean about 4, 8, 15, brightest about "
+                     "198, 214, 250\n");
+    return ok;
+}
 
 // The picture as the species window's layout stores it: the class name with its length byte, the byte
 // count, then the bitmap file.
@@ -119,6 +160,9 @@ int main(int argc, char** argv) {
             files.emplace_back(b.file, bmp::Write(r.pixels));
         }
         files.emplace_back("icon.bmp", bmp::Write(DrawIcon()));
+        const PixelStore sky = DrawStarField();
+        ok = CheckStarField(sky) && ok;
+        files.emplace_back("starfield.bmp", bmp::Write(sky));
         const std::vector<std::uint8_t> initial = bmp::Write(DrawInitialPicture());
         files.emplace_back("initial.bmp", initial);
         files.emplace_back("initial.tbitmap", StoredPicture(initial));

@@ -29,7 +29,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void learnMargins();
+    // Takes the frame margins once the window system knows them.
+    void learnFrame();
     TForm* form_;
     QImage buffer_;
     QRegion invalid_;
