@@ -41,7 +41,7 @@ void Ours(benchmark::State& state, const std::vector<std::uint8_t>& file) {
 
 struct Direct {
     jpeg_decompress_struct cinfo;
-    jpegfx::detail::Err err;
+    JpegJump err;
     JSAMPROW rows[16];
 };
 
@@ -78,8 +78,7 @@ void Libjpeg(benchmark::State& state, const std::vector<std::uint8_t>& file) {
     for (auto _ : state) {
         std::vector<std::uint8_t> out;
         Direct d{};
-        d.cinfo.err = jpeg_std_error(&d.err.pub);
-        jpegfx::detail::Hook(&d.err);
+        d.cinfo.err = d.err.Manager();
         if (!DecodeDirect(&d, &file, &out))
             state.SkipWithError("libjpeg refused the file");
         benchmark::DoNotOptimize(out.data());

@@ -30,6 +30,20 @@ struct DataFile {
     int firstNumber;
 };
 
+// Whether a code page 1251 line ends a sentence: a full stop, "!", "?" or an ellipsis, perhaps followed
+// by closing quotes or brackets. Each line is a paragraph of its own, so a line cut inside a sentence
+// would show a break in the middle of it.
+bool EndsSentence(const std::string& text) {
+    constexpr char kEllipsis = '\x85', kClosingGuillemet = '\xBB';
+    std::size_t end = text.size();
+    while (end > 0 && (text[end - 1] == kClosingGuillemet || text[end - 1] == '"' || text[end - 1] == ')'))
+        --end;
+    if (end == 0)
+        return false;
+    const char last = text[end - 1];
+    return last == '.' || last == '!' || last == '?' || last == kEllipsis;
+}
+
 // Appends the rows of one file to rows; returns the number after its last species.
 int GenerateFile(const DataFile& file, const std::string& data, int limit, std::ostringstream& rows) {
     const Reader reader(file.path, kFieldNames);
@@ -70,6 +84,11 @@ int GenerateFile(const DataFile& file, const std::string& data, int limit, std::
                 reader.Fail(lineNo, kFixedFields + k,
                             std::to_string(text[kFixedFields + k].size()) + " characters, at most " +
                                 std::to_string(limitLength) + (lines ? " for a line" : " for a text"));
+        for (std::size_t k = 0; lines && k < count; ++k)
+            if (!EndsSentence(text[kFixedFields + k]))
+                reader.Fail(lineNo, kFixedFields + k,
+                            "does not end a sentence (a line ends with \".\", \"!\", \"?\" or an ellipsis, "
+                            "perhaps with closing quotes or a bracket after it)");
 
         rows << "    {" << number << ", " << Literal(text[1]) << ", " << Literal(text[2]) << ",\n     "
              << Literal(text[3]) << ", " << Literal(text[4]) << ",\n     " << Literal(text[5]) << ",\n     "

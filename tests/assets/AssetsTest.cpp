@@ -2,6 +2,7 @@
 // size, depth and colours the windows are laid out for.
 #include "Assets.h"
 #include "BmpReader.h"
+#include "LittleEndian.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,6 @@ std::vector<std::uint8_t> Committed(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t(b[at + 3]) << 24);
-}
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-    return std::uint16_t(b[at] | (b[at + 1] << 8));
-}
-
 struct Header {
     std::uint32_t infoSize, compression, colorsUsed, dataOffset;
     std::int32_t width, height;
@@ -42,10 +36,15 @@ Header ReadHeader(std::span<const std::uint8_t> f) {
     EXPECT_GE(f.size(), 54u);
     EXPECT_EQ(f[0], 'B');
     EXPECT_EQ(f[1], 'M');
-    EXPECT_EQ(U32(f, 2), f.size()) << "file size field";
-    return {
-        U32(f, 14), U32(f, 30), U32(f, 46), U32(f, 10), std::int32_t(U32(f, 18)), std::int32_t(U32(f, 22)),
-        U16(f, 26), U16(f, 28)};
+    EXPECT_EQ(le::U32(f.data() + 2), f.size()) << "file size field";
+    return {le::U32(f.data() + 14),
+            le::U32(f.data() + 30),
+            le::U32(f.data() + 46),
+            le::U32(f.data() + 10),
+            std::int32_t(le::U32(f.data() + 18)),
+            std::int32_t(le::U32(f.data() + 22)),
+            le::U16(f.data() + 26),
+            le::U16(f.data() + 28)};
 }
 
 // A 24-bit picture stored uncompressed behind the 40-byte header, read back.
@@ -223,7 +222,7 @@ TEST(Assets, InitialPictureIsStoredWithItsClassNameAndByteCount) {
     ASSERT_EQ(stored.size(), 1 + 7 + 4 + file.size());
     EXPECT_EQ(stored[0], 7);
     EXPECT_EQ(std::string(stored.begin() + 1, stored.begin() + 8), "TBitmap");
-    EXPECT_EQ(U32(stored, 8), file.size());
+    EXPECT_EQ(le::U32(stored.data() + 8), file.size());
     EXPECT_TRUE(std::ranges::equal(stored.subspan(12), file));
 }
 

@@ -1,6 +1,7 @@
 // Every flavour of bitmap the reader takes, written by the repository's writer, decoded and compared
 // pixel for pixel with the pixels that went in, and with Qt's own reader where Qt reads the same thing.
 #include "BmpTestUtil.h"
+#include "support/NamedCases.h"
 
 #include <QImage>
 
@@ -26,9 +27,7 @@ struct Flavour {
     std::uint32_t alpha = 0;
 };
 
-void PrintTo(const Flavour& f, std::ostream* os) {
-    *os << f.name;
-}
+using named_cases::PrintTo;
 
 std::uint32_t tableColour(int i) {
     return (static_cast<std::uint32_t>(i * 97 + 13) & 0xFF) << 16 |
@@ -252,10 +251,9 @@ TEST_P(BmpFlavourQt, AgreesWithQt) {
     EXPECT_EQ(bad, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, BmpFlavour, ::testing::ValuesIn(kFlavours),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(All, BmpFlavour, ::testing::ValuesIn(kFlavours), named_cases::CaseName());
 INSTANTIATE_TEST_SUITE_P(QtFair, BmpFlavourQt, ::testing::ValuesIn(qtFairFlavours()),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         named_cases::CaseName());
 
 // The channel rule at its corners, through one-pixel bit-field files: narrow channels repeat their bits,
 // wide ones keep their top 8 bits, a zero mask gives 0, and only the lowest run of a mask's bits counts.

@@ -1,12 +1,14 @@
-#include "BmpWriter.h"
 #include "Species.h"
+#include "support/Pictures.h"
 #include "support/Program.h"
+#include "support/ScratchFolder.h"
 
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,31 +21,21 @@ namespace fs = std::filesystem;
 class SpeciesWindow : public ProgramFixture {
 protected:
     void SetUp() override {
-        home_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("vimarel-species-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "Images");
-        fs::current_path(dir_);
+        folder_.emplace();
         ProgramFixture::SetUp();
         Form4->Show();
         processEvents();
     }
     void TearDown() override {
         ProgramFixture::TearDown();
-        fs::current_path(home_);
-        fs::remove_all(dir_);
+        folder_.reset();
     }
 
     // Images/NNN.bmp, number + 10 pixels wide.
     static void putPicture(int number) {
-        bmp::WriteOptions o;
-        o.bitsPerPixel = 24;
-        const auto bytes = bmp::Write(
-            number + 10, 5, [](int, int) { return 0x00336699u; }, {}, o);
-        char name[32];
-        std::snprintf(name, sizeof name, "Images/%03d.bmp", number);
-        std::ofstream(name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        char name[16];
+        std::snprintf(name, sizeof name, "%03d.bmp", number);
+        ScratchFolder::Put(name, BitmapFile(number + 10, 5, [](int, int) { return 0x00336699u; }));
     }
 
     // The six fields as the user sees them.
@@ -78,7 +70,7 @@ protected:
     }
 
 private:
-    fs::path home_, dir_;
+    std::optional<ScratchFolder> folder_; // made before the program starts, gone after it ends
     std::vector<AnsiString> loads_;
 };
 
