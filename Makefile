@@ -9,12 +9,14 @@ ifneq ($(CI),)
 CMAKE_FLAGS += -DVIM_WERROR=ON
 endif
 
-.PHONY: all deps build run check test asan-build asan-test fuzz-build fuzz bench clean
+.PHONY: all deps build run check test package asan-build asan-test fuzz-build fuzz bench clean
 
 all: build
 
+# The package groups to install: running needs only build and run; the test targets add the rest.
+DEPS ?= build run
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh $(DEPS)
 
 build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -24,14 +26,17 @@ run: build
 	@scripts/run.sh $(BUILD)
 
 # Everyday work: build and every test, nothing more.
+check: DEPS = build run package test
 check: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # What CI runs: the everyday tests, the same suite under ASan and UBSan, and a short fuzz run.
+test: DEPS = build run package test
 test: check asan-test fuzz-build
 	@scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # -O1 keeps the sanitizer build quick to compile while the reports keep their line numbers.
+asan-build: DEPS = build run package test
 asan-build: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIM_SANITIZE=ON \
 	    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g" \
@@ -41,6 +46,7 @@ asan-build: deps
 asan-test: asan-build
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+fuzz-build: DEPS = build run package test
 fuzz-build: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
 	    -DCMAKE_CXX_COMPILER=clang++ -DVIM_CODECS_ONLY=ON -DVIM_FUZZ=ON $(if $(CI),-DVIM_WERROR=ON)
@@ -50,6 +56,12 @@ fuzz-build: deps
 fuzz: fuzz-build
 	@scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# The Debian package, dependencies from dpkg-shlibdeps: build/vimarel_VERSION_ARCH.deb
+package: DEPS = build run package
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+bench: DEPS = build run test
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bin/*_bench; do echo "== $$b"; $$b; done

@@ -38,3 +38,7 @@ std::span<const std::uint8_t> InitialPictureFile() {
 std::span<const std::uint8_t> InitialPictureStored() {
     return AssetFile("initial.tbitmap");
 }
+
+std::span<const std::uint8_t> StarFieldFile() {
+    return AssetFile("starfield.bmp");
+}

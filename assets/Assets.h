@@ -8,6 +8,12 @@
 // The six button pictures: 16-bit (5-5-5) Windows bitmaps, yellow words on pure black.
 enum class ButtonPicture { Vimarel, Ataki, TmHm, Opisaniya, Rby, Gsc };
 
+// The word a button picture shows, in UTF-8.
+constexpr std::string_view ButtonPictureText(ButtonPicture picture) {
+    constexpr std::string_view texts[] = {"Вимарел", "Атаки", "TM\\HM", "Описания", "R\\B\\Y", "G\\S\\C"};
+    return texts[static_cast<int>(picture)];
+}
+
 // The bitmap file of a button picture.
 std::span<const std::uint8_t> ButtonPictureFile(ButtonPicture picture);
 
@@ -20,6 +26,9 @@ std::span<const std::uint8_t> InitialPictureFile();
 // The same picture as the window's layout stores it: a length byte (7), "TBitmap", the file's byte
 // count as 32 bits little-endian, then the file.
 std::span<const std::uint8_t> InitialPictureStored();
+
+// The windows' backdrop, tiled beneath their controls: a 99 x 100, 24-bit night sky.
+std::span<const std::uint8_t> StarFieldFile();
 
 // An embedded file by its name in assets/ ("rby.bmp"); empty when there is none.
 std::span<const std::uint8_t> AssetFile(std::string_view name);

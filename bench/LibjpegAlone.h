@@ -3,7 +3,7 @@
 // picture's size (as every load of the graphic makes a new bitmap), with the graphic's decoding
 // parameters: blue-green-red for colour files; a grayscale file reduced to 236 grey levels in two passes
 // with Floyd-Steinberg dithering, one byte a pixel.
-#include "../tests/jpeg/JpegFixtures.h"
+#include "JpegJump.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -16,7 +16,7 @@ namespace detail {
 
 struct Direct {
     jpeg_decompress_struct cinfo;
-    jpegfx::detail::Err err;
+    JpegJump err;
     JSAMPROW rows[16];
 };
 
@@ -62,8 +62,7 @@ inline bool Decode(Direct* d, const std::vector<std::uint8_t>* file, std::vector
 // Decodes file into out; false when libjpeg refused it.
 inline bool Decode(const std::vector<std::uint8_t>& file, std::vector<std::uint8_t>& out) {
     detail::Direct d{};
-    d.cinfo.err = jpeg_std_error(&d.err.pub);
-    jpegfx::detail::Hook(&d.err);
+    d.cinfo.err = d.err.Manager();
     return detail::Decode(&d, &file, &out);
 }
 

@@ -5,7 +5,8 @@
 set -euo pipefail
 
 # <QWidget>, <QtGui/QImage>, <qglobal.h>, and the framework's private side.
-pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]((Qt[A-Za-z]*/)?Q[A-Za-z0-9_]*(\.h)?|q[a-z0-9_]*\.h|([^">]*/)?private/[^">]*|FormWindow\.h|Fonts\.h|QtIcon\.h|QtText\.h)[">]'
+# Qt's class headers have no extension; its older lower-case ones end in .h.
+pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]((Qt[A-Za-z]*/)?Q[A-Za-z0-9_]*|q[a-z0-9_]*\.h|([^">]*/)?private/[^">]*|FormWindow\.h|Fonts\.h|QtIcon\.h|QtText\.h)[">]'
 
 check() {
     local root=$1 hits
@@ -24,7 +25,8 @@ self_test() {
     trap 'rm -rf "$tree"' RETURN
     mkdir -p "$tree/src/framework" "$tree/src/forms"
     printf '#include <QWidget>\n' >"$tree/src/framework/Window.cpp"
-    printf '#include "Form.h"\n#include <vector>\n// #include <QWidget> in a comment\n' >"$tree/src/forms/Good.cpp"
+    printf '#include "Form.h"\n#include "Quality.h"\n#include <vector>\n// #include <QWidget> in a comment\n' \
+        >"$tree/src/forms/Good.cpp"
     check "$tree" || { echo "self-test: a clean tree was refused" >&2; return 1; }
     local bad
     for bad in '#include <QImage>' '#  include "QtGui/QColor"' '#include <qglobal.h>' '#include "FormWindow.h"' \

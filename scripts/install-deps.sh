@@ -1,12 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when they are missing.
+# Installs the Debian packages of the given groups, when they are missing:
+#   build    compile and link the program and its tools
+#   run      start it (on a virtual display where there is no real one)
+#   package  make the Debian package (make package)
+#   test     the tests, the sanitizer and fuzz builds, the install, package and accessibility checks
+# Without arguments: every group.
 set -euo pipefail
-packages=(
-    cmake make g++ pkg-config qt6-base-dev libgl-dev libxkbcommon-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev
-    fonts-dejavu-core fonts-liberation
-    xvfb xauth openbox wmctrl xdotool xclip x11-utils imagemagick
+declare -A group=(
+    [build]="cmake make g++ pkg-config qt6-base-dev libgl-dev libxkbcommon-dev libjpeg62-turbo-dev libxcb1-dev"
+    [run]="fonts-dejavu-core fonts-liberation xvfb xauth openbox wmctrl xdotool x11-utils imagemagick"
+    [package]="dpkg-dev file"
+    [test]="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xclip desktop-file-utils appstream
+            at-spi2-core dbus dbus-bin python3-pyatspi"
 )
+wanted=("$@")
+((${#wanted[@]})) || wanted=(build run package test)
+packages=()
+for g in "${wanted[@]}"; do
+    [ -n "${group[$g]:-}" ] || { echo "unknown package group '$g' (build, run, package, test)" >&2; exit 2; }
+    # shellcheck disable=SC2206
+    packages+=(${group[$g]})
+done
 if ! command -v dpkg-query >/dev/null 2>&1; then
     echo "Not a Debian system: install these packages (or their equivalents) by hand:" >&2
     printf '  %s\n' "${packages[@]}" >&2

@@ -19,7 +19,11 @@ start_virtual_display() {
     for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
     openbox >/dev/null 2>&1 &
     vd_wm=$!
-    sleep 0.5
+    # Ready once it has announced itself on the root window.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
 }
 stop_virtual_display() {
     kill ${vd_wm:-} ${vd_xvfb:-} 2>/dev/null || true

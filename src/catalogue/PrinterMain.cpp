@@ -2,10 +2,24 @@
 #include "CataloguePrinter.h"
 #include "Catalogues.h"
 #include "Exceptions.h"
+#include "Options.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: vimarel-catalogue [--help]\n"
+    "Prints every list item and field assignment of the compiled catalogues, tab-separated, in UTF-8.\n";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Options options = ParseOptions(std::vector<std::string>(argv, argv + argc), {}, 0);
+    if (const int code = AnswerToolOptions(options, "vimarel-catalogue", kUsage, 0); code >= 0)
+        return code;
     std::string text;
     try {
         text = PrintCatalogues(AllCatalogues());

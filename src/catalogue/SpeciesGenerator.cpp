@@ -6,16 +6,16 @@
 // Usage: vimarel-species-gen <output.cpp> <first number> <species.tsv> [<first number> <species.tsv>...]
 // Each file holds ascending, continuous numbers from its first number on, and stops below the next
 // file's first number; a file may still be short (even hold only its header) while it is being written.
-#include "Cp1251.h"
+#include "DataFile.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using namespace datafile;
 
 const char* const kFieldNames[] = {
     "number", "Russian name", "English name",     "height and weight",     "type",   "chain",
@@ -25,124 +25,30 @@ constexpr std::size_t kMaxTextLength = 243;
 constexpr std::size_t kMaxLineLength = 245;
 constexpr std::size_t kMaxLines = 3;
 
-struct Failure {
-    std::string message;
-};
-
 struct DataFile {
     std::string path;
     int firstNumber;
 };
 
-class Reader {
-public:
-    explicit Reader(std::string path) : path_(std::move(path)) {}
-
-    [[noreturn]] void Fail(std::size_t line, const std::string& message) const {
-        throw Failure{path_ + ":" + std::to_string(line) + ": error: " + message};
-    }
-    [[noreturn]] void Fail(std::size_t line, std::size_t field, const std::string& message) const {
-        Fail(line, "field " + std::to_string(field + 1) + " (" + kFieldNames[field] + "): " + message);
-    }
-
-    // The field as code page 1251, or a failure naming the first character that has no byte there.
-    std::string Convert(std::size_t line, std::size_t field, const std::string& utf8) const {
-        if (utf8.empty())
-            Fail(line, field, "empty (two tabs in a row, or a tab at the end of the line?)");
-        const std::optional<std::string> text = cp1251::fromUtf8(utf8);
-        if (!text)
-            FailOnCharacter(line, field, utf8);
-        // A control character could only come from an over-long UTF-8 form; a tab or line break must
-        // never reach a value.
-        for (std::size_t i = 0; i < text->size(); ++i)
-            if (static_cast<unsigned char>((*text)[i]) < 0x20)
-                Fail(line, field, "control character " + std::to_string((*text)[i]) + " in the value");
-        return *text;
-    }
-
-    int Integer(std::size_t line, std::size_t field, const std::string& text, std::size_t digits = 0) const {
-        if (text.empty() || text.size() > 3 || (digits != 0 && text.size() != digits) ||
-            text.find_first_not_of("0123456789") != std::string::npos)
-            Fail(line, field,
-                 "\"" + text + "\" is not " +
-                     (digits ? std::to_string(digits) + " digits"
-                             : std::string("a number of up to 3 digits")));
-        return std::stoi(text);
-    }
-
-private:
-    [[noreturn]] void FailOnCharacter(std::size_t line, std::size_t field, const std::string& utf8) const {
-        std::u8string_view s(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size());
-        for (std::size_t i = 0; i < s.size();) {
-            const std::size_t at = i;
-            const long u = cp1251::decodeUtf8(s, i);
-            if (u < 0)
-                Fail(line, field, "malformed UTF-8 at byte " + std::to_string(at + 1));
-            if (cp1251::fromUnicode(static_cast<char32_t>(u)) < 0) {
-                char code[24];
-                std::snprintf(code, sizeof code, "U+%04lX", static_cast<unsigned long>(u));
-                Fail(line, field,
-                     std::string("character ") + code + " \"" + utf8.substr(at, i - at) + "\" at byte " +
-                         std::to_string(at + 1) + " is not in code page 1251");
-            }
-        }
-        Fail(line, field, "cannot be converted to code page 1251");
-    }
-
-    std::string path_;
-};
-
-std::vector<std::string> Split(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos)
-            return fields;
-        start = tab + 1;
-    }
-}
-
-// A C++ string literal of the bytes; octal escapes, which never swallow a following character.
-std::string Literal(const std::string& bytes) {
-    std::string out = "\"";
-    for (unsigned char c : bytes) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c >= 0x20 && c < 0x7F && c != '?') {
-            out += static_cast<char>(c);
-        } else {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\%03o", c);
-            out += esc;
-        }
-    }
-    return out + "\"";
+// Whether a code page 1251 line ends a sentence: a full stop, "!", "?" or an ellipsis, perhaps followed
+// by closing quotes or brackets. Each line is a paragraph of its own, so a line cut inside a sentence
+// would show a break in the middle of it.
+bool EndsSentence(const std::string& text) {
+    constexpr char kEllipsis = '\x85', kClosingGuillemet = '\xBB';
+    std::size_t end = text.size();
+    while (end > 0 && (text[end - 1] == kClosingGuillemet || text[end - 1] == '"' || text[end - 1] == ')'))
+        --end;
+    if (end == 0)
+        return false;
+    const char last = text[end - 1];
+    return last == '.' || last == '!' || last == '?' || last == kEllipsis;
 }
 
 // Appends the rows of one file to rows; returns the number after its last species.
 int GenerateFile(const DataFile& file, const std::string& data, int limit, std::ostringstream& rows) {
-    const Reader reader(file.path);
+    const Reader reader(file.path, kFieldNames);
     int expected = file.firstNumber;
-    std::size_t lineNo = 0;
-    std::size_t start = 0;
-    while (start < data.size()) {
-        ++lineNo;
-        const std::size_t end = data.find('\n', start);
-        if (end == std::string::npos)
-            reader.Fail(lineNo, "the last line has no line break");
-        const std::string line = data.substr(start, end - start);
-        start = end + 1;
-        if (line.find('\r') != std::string::npos)
-            reader.Fail(lineNo, "carriage return in the line (the file must use plain line feeds)");
-        if (line.empty())
-            reader.Fail(lineNo, "empty line");
-        if (lineNo == 1 && line[0] == '#')
-            continue; // the header
-
-        const std::vector<std::string> fields = Split(line);
+    reader.ForEachRecord(data, [&](std::size_t lineNo, const std::vector<std::string>& fields) {
         if (fields.size() < kFixedFields + 1)
             reader.Fail(lineNo, std::to_string(fields.size()) + " fields, expected at least " +
                                     std::to_string(kFixedFields + 1) + " (is a tab missing?)");
@@ -178,6 +84,11 @@ int GenerateFile(const DataFile& file, const std::string& data, int limit, std::
                 reader.Fail(lineNo, kFixedFields + k,
                             std::to_string(text[kFixedFields + k].size()) + " characters, at most " +
                                 std::to_string(limitLength) + (lines ? " for a line" : " for a text"));
+        for (std::size_t k = 0; lines && k < count; ++k)
+            if (!EndsSentence(text[kFixedFields + k]))
+                reader.Fail(lineNo, kFixedFields + k,
+                            "does not end a sentence (a line ends with \".\", \"!\", \"?\" or an ellipsis, "
+                            "perhaps with closing quotes or a bracket after it)");
 
         rows << "    {" << number << ", " << Literal(text[1]) << ", " << Literal(text[2]) << ",\n     "
              << Literal(text[3]) << ", " << Literal(text[4]) << ",\n     " << Literal(text[5]) << ",\n     "
@@ -185,15 +96,8 @@ int GenerateFile(const DataFile& file, const std::string& data, int limit, std::
         for (std::size_t k = 0; k < count; ++k)
             rows << (k ? ",\n      " : "") << Literal(text[kFixedFields + k]);
         rows << "}},\n";
-    }
+    });
     return expected;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw Failure{path + ": error: cannot open the file"};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string Generate(const std::vector<DataFile>& files) {
@@ -239,22 +143,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <output.cpp> <first number> <species.tsv> [...]\n", argv[0]);
         return 2;
     }
-    const std::string output = argv[1];
-    std::remove(output.c_str()); // a failed run must not leave an old table behind
-    std::string code;
-    try {
-        code = Generate(Arguments(argc, argv));
-    } catch (const Failure& f) {
-        std::fprintf(stderr, "%s\n", f.message.c_str());
-        return 1;
-    }
-    std::ofstream out(output, std::ios::binary);
-    out << code;
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "%s: error: cannot write the file\n", output.c_str());
-        std::remove(output.c_str());
-        return 1;
-    }
-    return 0;
+    return WriteOutput(argv[1], [&] { return Generate(Arguments(argc, argv)); });
 }

@@ -33,6 +33,8 @@ public:
                                Rgb32 transparent);
 
     void Paint() override;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::PushButton; }
+    AnsiString AccessibleText() const override { return caption_.empty() ? AccessibleName : caption_; }
     void WMLButtonDown(int x, int y, TShiftState shift) override;
     void WMLButtonUp(int x, int y, TShiftState shift) override;
     void MouseMove(TShiftState shift, int x, int y) override;

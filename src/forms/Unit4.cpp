@@ -52,42 +52,13 @@ namespace {
 
 const TFont kFieldFont{"MS Sans Serif", 12, clYellow};
 
-std::unique_ptr<TLabel> makeLabel(TForm& form, const char* name, int left, int top,
-                                  const AnsiString& caption) {
-    auto label = std::make_unique<TLabel>(&form);
-    label->Name = name;
-    label->SetBounds(left, top, 0, 0);
-    label->SetCaption(caption);
-    return label;
-}
-
-std::unique_ptr<TEdit> makeEdit(TForm& form, const char* name, int left, int top, int width, int tabOrder) {
-    auto edit = std::make_unique<TEdit>(&form);
-    edit->Name = name;
-    edit->SetBounds(left, top, width, 21);
-    edit->SetFont(kFieldFont);
-    edit->SetColor(clBlack);
-    edit->SetTabOrder(tabOrder);
-    return edit;
-}
-
-std::unique_ptr<TListBox> makeList(TForm& form, const char* name, const CatalogueList& catalogue,
-                                   int fontHeight, int tabOrder) {
-    auto list = std::make_unique<TListBox>(&form);
-    list->Name = name;
-    list->SetBounds(8, 32, 121, 297);
-    list->SetFont({"MS Sans Serif", fontHeight, clYellow});
-    list->SetColor(clBlack);
-    list->SetItemHeight(13);
-    list->SetItems(catalogue.items);
-    list->SetTabOrder(tabOrder);
-    return list;
-}
+const TRect kListBounds = Bounds(8, 32, 121, 297);
 
 } // namespace
 
 TForm4::TForm4() : fields_(std::make_unique<Fields>(*this)) {
     SetUpWindow(*this, "Form4", "Vimarel", 190, 134, {"MS Sans Serif", 15, clYellow});
+    Frame1 = MakeFrame(*this, clYellow, 15);
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     LoadPicture = [this](const AnsiString& fileName) { Image1->Picture().LoadFromFile(fileName); };
 
@@ -104,30 +75,27 @@ TForm4::TForm4() : fields_(std::make_unique<Fields>(*this)) {
     Image1->SetBounds(408, 32, 121, 121);
     Image1->Picture().LoadStored(InitialPictureStored());
 
-    Label1 = makeLabel(*this, "Label1", 224, 8, cp(u8"Английское Имя"));
-    Label2 = makeLabel(*this, "Label2", 232, 152, cp(u8"Эволюции"));
-    Label3 = makeLabel(*this, "Label3", 240, 56, cp(u8"Рост\\ Вес"));
-    Label4 = makeLabel(*this, "Label4", 248, 104, cp(u8"Тип"));
-    Label5 = makeLabel(*this, "Label5", 232, 200, cp(u8"Описание"));
+    Label1 = MakeLabel(*this, "Label1", 224, 8, cp(u8"Английское Имя"));
+    Label2 = MakeLabel(*this, "Label2", 232, 152, cp(u8"Эволюции"));
+    Label3 = MakeLabel(*this, "Label3", 240, 56, cp(u8"Рост\\ Вес"));
+    Label4 = MakeLabel(*this, "Label4", 248, 104, cp(u8"Тип"));
+    Label5 = MakeLabel(*this, "Label5", 232, 200, cp(u8"Описание"));
 
     OutlookBtn5 = MakeButton(*this, "OutlookBtn5", 5, 0, 65, 30, ButtonPicture::Rby);
     OutlookBtn5->OnClick = [this](TObject* s) { OutlookBtn5Click(s); };
     OutlookBtn6 = MakeButton(*this, "OutlookBtn6", 69, 0, 65, 30, ButtonPicture::Gsc);
     OutlookBtn6->OnClick = [this](TObject* s) { OutlookBtn6Click(s); };
 
-    ListBox1 = makeList(*this, "ListBox1", SecondGenerationCatalogue(), 11, 0);
+    ListBox1 = MakeList(*this, "ListBox1", kListBounds, {"MS Sans Serif", 11, clYellow},
+                        SecondGenerationCatalogue(), 0);
     ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
-    Edit1 = makeEdit(*this, "Edit1", 136, 32, 265, 1);
-    Edit4 = makeEdit(*this, "Edit4", 136, 176, 393, 2);
-    Edit2 = makeEdit(*this, "Edit2", 136, 80, 265, 3);
-    Edit3 = makeEdit(*this, "Edit3", 136, 128, 265, 4);
-    RichEdit1 = std::make_unique<TRichEdit>(this);
-    RichEdit1->Name = "RichEdit1";
-    RichEdit1->SetBounds(136, 224, 393, 105);
-    RichEdit1->SetFont(kFieldFont);
-    RichEdit1->SetColor(clBlack);
-    RichEdit1->SetTabOrder(5);
-    ListBox2 = makeList(*this, "ListBox2", FirstGenerationCatalogue(), 12, 6);
+    Edit1 = MakeEdit(*this, "Edit1", Bounds(136, 32, 265, 21), kFieldFont, 1);
+    Edit4 = MakeEdit(*this, "Edit4", Bounds(136, 176, 393, 21), kFieldFont, 2);
+    Edit2 = MakeEdit(*this, "Edit2", Bounds(136, 80, 265, 21), kFieldFont, 3);
+    Edit3 = MakeEdit(*this, "Edit3", Bounds(136, 128, 265, 21), kFieldFont, 4);
+    RichEdit1 = MakeRichEdit(*this, "RichEdit1", Bounds(136, 224, 393, 105), kFieldFont, 5);
+    ListBox2 = MakeList(*this, "ListBox2", kListBounds, {"MS Sans Serif", 12, clYellow},
+                        FirstGenerationCatalogue(), 6);
     ListBox2->OnClick = [this](TObject* s) { ListBox2Click(s); };
 
     SetActiveControl(ListBox2.get());

@@ -15,6 +15,7 @@ public:
     TForm4();
     ~TForm4() override;
 
+    std::unique_ptr<TFrame> Frame1;
     std::unique_ptr<TOutlookBtn> OutlookBtn1;
     std::unique_ptr<TOutlookBtn> OutlookBtn2;
     std::unique_ptr<TOutlookBtn> OutlookBtn3;

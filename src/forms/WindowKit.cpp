@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Assets.h"
+#include "Exceptions.h"
 
 #include <array>
 
@@ -50,12 +51,35 @@ const TBitmap& SharedButtonPicture(ButtonPicture picture) {
     return pictures[static_cast<std::size_t>(picture)];
 }
 
+const TBitmap& SharedStarField() {
+    static const TBitmap sky = decode(StarFieldFile());
+    return sky;
+}
+
+std::unique_ptr<TFrame> MakeFrame(TForm& form, TColor fontColor, int fontHeight) {
+    auto frame = std::make_unique<TFrame>(&form);
+    frame->Name = "Frame1";
+    frame->SetBounds(0, 0, 536, 370);
+    frame->SetAlign(alClient);
+    frame->SetFont({"Arial", fontHeight, fontColor});
+    frame->SetAlignment(taCenter);
+    frame->SetInActiveBitmap(SharedStarField());
+    frame->SetActiveBitmap(SharedStarField());
+    frame->SetActived(true);
+    frame->SetAttach(Atnone);
+    frame->SetBorder(1);
+    frame->SetBorderStyle(Bsnone);
+    return frame;
+}
+
 std::unique_ptr<TOutlookBtn> MakeButton(TForm& form, const char* name, int left, int top, int width,
                                         int height, ButtonPicture picture) {
     auto button = std::make_unique<TOutlookBtn>(&form);
     button->Name = name;
     button->SetBounds(left, top, width, height);
     button->SetBitmap(SharedButtonPicture(picture));
+    // The word is part of the picture; a screen reader needs it as text.
+    button->AccessibleName = cp1251::fromUtf8(ButtonPictureText(picture)).value_or(AnsiString());
     button->SetChecked(false);
     button->SetStyle(bsMSOffice);
     return button;
@@ -70,4 +94,69 @@ void GoTo(TForm& self, TForm& target) {
 
 void EndProgram() {
     Application->Terminate();
+}
+
+std::unique_ptr<TLabel> MakeLabel(TForm& form, const char* name, int left, int top,
+                                  const AnsiString& caption) {
+    auto label = std::make_unique<TLabel>(&form);
+    label->Name = name;
+    label->SetBounds(left, top, 0, 0);
+    label->SetCaption(caption);
+    return label;
+}
+
+std::unique_ptr<TLabel> MakeLabel(TForm& form, const char* name, int left, int top, const AnsiString& caption,
+                                  const TFont& font) {
+    auto label = std::make_unique<TLabel>(&form);
+    label->Name = name;
+    label->SetFont(font);
+    label->SetBounds(left, top, 0, 0);
+    label->SetCaption(caption);
+    return label;
+}
+
+namespace {
+
+template <class Control>
+std::unique_ptr<Control> makeField(TForm& form, const char* name, const TRect& bounds, const TFont& font,
+                                   int tabOrder) {
+    auto control = std::make_unique<Control>(&form);
+    control->Name = name;
+    control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    control->SetFont(font);
+    control->SetColor(clBlack);
+    control->SetTabOrder(tabOrder);
+    return control;
+}
+
+} // namespace
+
+std::unique_ptr<TEdit> MakeEdit(TForm& form, const char* name, const TRect& bounds, const TFont& font,
+                                int tabOrder) {
+    return makeField<TEdit>(form, name, bounds, font, tabOrder);
+}
+
+std::unique_ptr<TRichEdit> MakeRichEdit(TForm& form, const char* name, const TRect& bounds, const TFont& font,
+                                        int tabOrder) {
+    return makeField<TRichEdit>(form, name, bounds, font, tabOrder);
+}
+
+std::unique_ptr<TListBox> MakeList(TForm& form, const char* name, const TRect& bounds, const TFont& font,
+                                   const CatalogueList& catalogue, int tabOrder) {
+    auto list = makeField<TListBox>(form, name, bounds, font, tabOrder);
+    list->SetItemHeight(13);
+    list->SetItems(catalogue.items);
+    return list;
+}
+
+void TextFields::Assign(const FieldAssignment& a) {
+    if (a.kind == AssignKind::Text) {
+        for (const auto& [name, edit] : edits_)
+            if (name == a.target)
+                return edit->SetText(a.value);
+        for (const auto& [name, box] : boxes_)
+            if (name == a.target)
+                return box->SetText(a.value);
+    }
+    throw Exception("No text field " + a.target);
 }

@@ -2,10 +2,19 @@
 // What the four windows share: their common properties, their navigation buttons and the way from one
 // window to another.
 #include "Assets.h"
+#include "Assignment.h"
+#include "Edit.h"
 #include "Form.h"
+#include "Frame3ds.h"
+#include "Label.h"
+#include "ListBox.h"
 #include "OutlookBtn.h"
+#include "RichEdit.h"
+#include "RowGuard.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 // Client area 536 x 370, black, the initial position before the first showing, and the window font.
 void SetUpWindow(TForm& form, const AnsiString& name, const AnsiString& caption, int left, int top,
@@ -14,6 +23,10 @@ void SetUpWindow(TForm& form, const AnsiString& name, const AnsiString& caption,
 const TRgbImage& ProgramIcon();
 // The program's icon as the window's own.
 void SetWindowIcon(TForm& form);
+
+// Frame1, the backdrop every window creates first: the star field tiled over the whole client area, no
+// edge, no caption, already active. Only its font differs between the windows.
+std::unique_ptr<TFrame> MakeFrame(TForm& form, TColor fontColor, int fontHeight);
 
 // A flat bitmap button in the style every window uses, showing one of the six shared pictures.
 std::unique_ptr<TOutlookBtn> MakeButton(TForm& form, const char* name, int left, int top, int width,
@@ -27,3 +40,29 @@ void EndProgram();
 
 // The shared pictures, decoded once.
 const TBitmap& SharedButtonPicture(ButtonPicture picture);
+const TBitmap& SharedStarField();
+
+// The catalogue windows' controls: black, in the given font, at their bounds and places in the tab order.
+std::unique_ptr<TLabel> MakeLabel(TForm& form, const char* name, int left, int top,
+                                  const AnsiString& caption);
+std::unique_ptr<TLabel> MakeLabel(TForm& form, const char* name, int left, int top, const AnsiString& caption,
+                                  const TFont& font);
+std::unique_ptr<TEdit> MakeEdit(TForm& form, const char* name, const TRect& bounds, const TFont& font,
+                                int tabOrder);
+std::unique_ptr<TRichEdit> MakeRichEdit(TForm& form, const char* name, const TRect& bounds, const TFont& font,
+                                        int tabOrder);
+std::unique_ptr<TListBox> MakeList(TForm& form, const char* name, const TRect& bounds, const TFont& font,
+                                   const CatalogueList& catalogue, int tabOrder);
+
+// A window's text fields by control name, as the text assignments of its records name them.
+class TextFields : public AssignmentTarget {
+public:
+    void Add(const char* name, TEdit& edit) { edits_.emplace_back(name, &edit); }
+    void Add(const char* name, TRichEdit& box) { boxes_.emplace_back(name, &box); }
+    // Throws Exception for a target the window does not have or an assignment that is not a text.
+    void Assign(const FieldAssignment& a) override;
+
+private:
+    std::vector<std::pair<AnsiString, TEdit*>> edits_;
+    std::vector<std::pair<AnsiString, TRichEdit*>> boxes_;
+};

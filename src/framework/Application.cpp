@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "Exceptions.h"
 #include "Form.h"
 #include "FormWindow.h"
@@ -8,10 +9,12 @@
 #include "QtText.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
 #include <new>
+#include <xcb/xcb.h>
 
 TApplication* Application = nullptr;
 
@@ -40,6 +43,15 @@ public:
     }
 };
 
+class ElapsedClock : public TMonotonicClock {
+public:
+    ElapsedClock() { timer_.start(); }
+    std::int64_t Milliseconds() const override { return timer_.elapsed(); }
+
+private:
+    QElapsedTimer timer_;
+};
+
 } // namespace
 
 void TApplication::PreferX11() {
@@ -47,12 +59,22 @@ void TApplication::PreferX11() {
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-TApplication::TApplication(int& argc, char** argv) {
+bool TApplication::DisplayReachable() {
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("xcb"))
+        return true;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool ok = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    return ok;
+}
+
+TApplication::TApplication(int& argc, char** argv) : clock_(std::make_unique<ElapsedClock>()) {
     qt_ = std::make_unique<QApplication>(argc, argv);
     // Only the termination request ends the loop; closing a window hides it.
     QApplication::setQuitOnLastWindowClosed(false);
     // One fixed widget style, so that the program looks the same on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallFormAccessibility();
     pointerWatch_ = std::make_unique<PointerWatch>();
     qt_->installEventFilter(pointerWatch_.get());
     Application = this;
@@ -84,9 +106,8 @@ void TApplication::adopt(std::unique_ptr<TForm> form) {
 int TApplication::Run() {
     if (TForm* main = MainForm())
         main->Show();
-    if (!terminated_)
-        QApplication::exec();
-    return 0;
+    // The loop's own code: 0 from Terminate, so that a loop ended any other way does not pass for it.
+    return terminated_ ? 0 : QApplication::exec();
 }
 
 void TApplication::Terminate() {

@@ -4,6 +4,7 @@
 // into program code goes, so that an escaped exception is reported and the loop goes on.
 #include "Canvas.h"
 #include "Cp1251.h"
+#include "WindowPlacement.h"
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,9 @@ class TApplication {
 public:
     // Picks the X11 platform unless the user chose one.
     static void PreferX11();
+    // Whether the chosen platform can be reached: for X11, whether the display opens. Asked before the
+    // application exists, where the platform would otherwise abort the process.
+    static bool DisplayReachable();
     // Creates the platform's application; only one exists at a time.
     TApplication(int& argc, char** argv);
     ~TApplication();
@@ -31,6 +35,7 @@ public:
 
     template <class F> void CreateForm(F*& reference) {
         auto form = std::make_unique<F>();
+        form->ScaleToScreen();
         reference = form.get();
         adopt(std::move(form));
     }
@@ -63,6 +68,10 @@ public:
     // Leaves the hot control if it lies on this form (hidden, or the cursor went elsewhere).
     void LeaveControlsOf(const TForm* form);
 
+    // What the forms' placement rests on: a monotonic clock and the window manager's frame.
+    const TMonotonicClock& Clock() const { return *clock_; }
+    TDesktopFrame& Frame() { return frame_; }
+
 private:
     friend class TForm; // counts its paints
     void adopt(std::unique_ptr<TForm> form);
@@ -77,6 +86,8 @@ private:
     ReportSink sink_;
     TGraphicControl* hot_ = nullptr;
     TGraphicControl* capture_ = nullptr;
+    std::unique_ptr<TMonotonicClock> clock_;
+    TDesktopFrame frame_;
 };
 
 extern TApplication* Application;

@@ -148,8 +148,14 @@ struct PreparedText {
 
 PreparedText prepare(const AnsiString& s, unsigned flags) {
     QString in = ToQString(s);
-    if (flags & DT_EXPANDTABS)
-        in.replace('\t', QString(8, ' '));
+    // Without the single-line flag a CR or LF ends the line, and only the first line is drawn: Qt would
+    // join the lines into one.
+    if (!(flags & DT_SINGLELINE))
+        for (qsizetype i = 0; i < in.size(); ++i)
+            if (in[i] == '\r' || in[i] == '\n') {
+                in.truncate(i);
+                break;
+            }
     if (flags & DT_NOPREFIX)
         return {in, -1};
     PreparedText out;
@@ -164,6 +170,43 @@ PreparedText prepare(const AnsiString& s, unsigned flags) {
     return out;
 }
 
+// A line cut at its tabs into runs, each with its x from the line's start.
+struct LaidOutLine {
+    struct Run {
+        qsizetype start; // index of the run's first character in the prepared text
+        QString text;
+        int x;
+    };
+    std::vector<Run> runs;
+    int width = 0;
+};
+
+// Expanded tabs go to the next tab stop, every eight average character widths from the line's start, as
+// the platform's text drawing places them; otherwise a tab is drawn as any other character.
+LaidOutLine layOut(const QString& text, const QFontMetrics& fm, bool expandTabs) {
+    LaidOutLine line;
+    if (!expandTabs) {
+        line.runs.push_back({0, text, 0});
+        line.width = fm.horizontalAdvance(text);
+        return line;
+    }
+    const int stop = std::max(8 * fm.averageCharWidth(), 1);
+    int x = 0;
+    for (qsizetype start = 0;;) {
+        const qsizetype tab = text.indexOf('\t', start);
+        QString piece = text.mid(start, tab < 0 ? -1 : tab - start);
+        const int advance = fm.horizontalAdvance(piece);
+        line.runs.push_back({start, std::move(piece), x});
+        x += advance;
+        if (tab < 0)
+            break;
+        x = (x / stop + 1) * stop;
+        start = tab + 1;
+    }
+    line.width = x;
+    return line;
+}
+
 } // namespace
 
 int TCanvas::TextHeight(const AnsiString& text) const {
@@ -172,13 +215,14 @@ int TCanvas::TextHeight(const AnsiString& text) const {
 }
 
 int TCanvas::TextWidth(const AnsiString& text) const {
-    return TextMetrics(Font).horizontalAdvance(prepare(text, DT_NOPREFIX).text);
+    return TextMetrics(Font).horizontalAdvance(prepare(text, DT_NOPREFIX | DT_SINGLELINE).text);
 }
 
 int TCanvas::DrawText(const AnsiString& text, TRect& r, unsigned flags) {
     const PreparedText t = prepare(text, flags);
     const QFontMetrics fm = TextMetrics(Font);
-    const int width = fm.horizontalAdvance(t.text);
+    const LaidOutLine line = layOut(t.text, fm, flags & DT_EXPANDTABS);
+    const int width = line.width;
     if (flags & DT_CALCRECT) {
         r.Right = r.Left + width;
         r.Bottom = r.Top + fm.height();
@@ -193,6 +237,8 @@ int TCanvas::DrawText(const AnsiString& text, TRect& r, unsigned flags) {
     if ((flags & DT_VCENTER) && (flags & DT_SINGLELINE))
         y = r.Top + (r.Height() - fm.height()) / 2;
 
+    if (!buffer_.Bits)
+        return fm.height();
     QImage target(reinterpret_cast<uchar*>(buffer_.Bits), buffer_.Width, buffer_.Height,
                   static_cast<qsizetype>(buffer_.Stride) * 4, QImage::Format_RGB32);
     QPainter p(&target);
@@ -206,11 +252,14 @@ int TCanvas::DrawText(const AnsiString& text, TRect& r, unsigned flags) {
     if (Brush.Style == TBrushStyle::bsSolid)
         p.fillRect(QRect(x, y, width, fm.height()), QColor::fromRgb(ColorToRGB(Brush.Color)));
     p.setPen(QColor::fromRgb(ColorToRGB(Font.Color)));
-    p.drawText(x, y + fm.ascent(), t.text);
-    if (t.underline >= 0) {
-        const int ux = x + fm.horizontalAdvance(t.text.left(t.underline));
-        const int uw = fm.horizontalAdvance(t.text.mid(t.underline, 1));
-        p.fillRect(QRect(ux, y + fm.ascent() + 1, uw, 1), QColor::fromRgb(ColorToRGB(Font.Color)));
+    for (const LaidOutLine::Run& run : line.runs) {
+        p.drawText(x + run.x, y + fm.ascent(), run.text);
+        const qsizetype u = t.underline - run.start;
+        if (t.underline >= 0 && u >= 0 && u < run.text.size()) {
+            const int ux = x + run.x + fm.horizontalAdvance(run.text.left(u));
+            const int uw = fm.horizontalAdvance(run.text.mid(u, 1));
+            p.fillRect(QRect(ux, y + fm.ascent() + 1, uw, 1), QColor::fromRgb(ColorToRGB(Font.Color)));
+        }
     }
     p.end();
     notify(r);

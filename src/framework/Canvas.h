@@ -77,8 +77,9 @@ public:
     void DrawTransparent(int x, int y, const TRgbImage& image, Rgb32 transparent);
     int TextHeight(const AnsiString& text) const;
     int TextWidth(const AnsiString& text) const;
-    // A single line into r with the DT_* flags used here: centring, tab expansion, "&" prefixes,
-    // clipping to r unless DT_NOCLIP. Returns the text's height.
+    // One line into r with the DT_* flags used here: alignment, vertical centring of a single line, tabs
+    // expanded to stops every eight average character widths, "&" prefixes, clipping to r unless
+    // DT_NOCLIP. Without DT_SINGLELINE the text ends at its first CR or LF. Returns the text's height.
     int DrawText(const AnsiString& text, TRect& r, unsigned flags);
 
     Rgb32 Pixel(int x, int y) const;

@@ -12,6 +12,16 @@ void TControl::SetBounds(int left, int top, int width, int height) {
         BoundsChanged(old);
 }
 
+void TControl::SetAlign(TAlign align) {
+    align_ = align;
+    Realign();
+}
+
+void TControl::Realign() {
+    if (align_ == alClient && parent_)
+        SetBounds(0, 0, parent_->ClientWidth(), parent_->ClientHeight());
+}
+
 void TControl::SetVisible(bool visible) {
     if (visible_ == visible)
         return;
@@ -24,6 +34,23 @@ void TControl::SetEnabled(bool enabled) {
         return;
     enabled_ = enabled;
     EnabledChanged();
+}
+
+int MulDivRound(int value, int m, int d) {
+    const long long p = static_cast<long long>(value) * m;
+    return static_cast<int>(p >= 0 ? (p + d / 2) / d : -((-p + d / 2) / d));
+}
+
+void TControl::ChangeScale(int m, int d) {
+    SetBounds(MulDivRound(Left(), m, d), MulDivRound(Top(), m, d), MulDivRound(Width(), m, d),
+              MulDivRound(Height(), m, d));
+    if (parentFont_) {
+        FontChanged();
+        return;
+    }
+    TFont font = font_;
+    font.Height = MulDivRound(font.Height, m, d);
+    SetFont(font);
 }
 
 const TFont& TControl::Font() const {

@@ -6,6 +6,9 @@
 
 class TForm;
 
+// value * m / d, halves rounded away from zero.
+int MulDivRound(int value, int m, int d);
+
 class TControl : public TObject {
 public:
     explicit TControl(TForm* parent);
@@ -24,6 +27,12 @@ public:
     TRect ClientRect() const { return {0, 0, Width(), Height()}; }
     void SetBounds(int left, int top, int width, int height);
 
+    TAlign Align() const { return align_; }
+    // alClient: the control fills its parent's client area, now and whenever that changes size.
+    void SetAlign(TAlign align);
+    // Applies the alignment to the parent's client area as it is now.
+    void Realign();
+
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
     void Show() { SetVisible(true); }
@@ -37,6 +46,10 @@ public:
     void SetFont(const TFont& font);
     bool ParentFont() const { return parentFont_; }
 
+    // Multiplies the bounds and the control's own font height by m / d, rounding half up; a control
+    // with its parent's font takes the parent's scaled one.
+    virtual void ChangeScale(int m, int d);
+
 protected:
     virtual void BoundsChanged(const TRect& old) { (void)old; }
     virtual void VisibleChanged() {}
@@ -46,6 +59,7 @@ protected:
 private:
     TForm* parent_;
     TRect bounds_;
+    TAlign align_ = alNone;
     bool visible_ = true;
     bool enabled_ = true;
     bool parentFont_ = true;

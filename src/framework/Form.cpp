@@ -9,16 +9,12 @@
 #include "WinControl.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <deque>
-#include <unordered_map>
 
 namespace {
 
@@ -26,9 +22,6 @@ std::vector<TForm*>& allForms() {
     static std::vector<TForm*> forms;
     return forms;
 }
-
-QMargins g_margins;
-bool g_marginsKnown = false;
 
 TShiftState shiftOf(const QMouseEvent* e) {
     TShiftState s;
@@ -45,30 +38,6 @@ QRect toQRect(const TRect& r) {
     return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
-// Positions we asked the window manager for and whose notices have not come back yet. A notice is ours
-// while any of them is pending (the manager may report positions in between); only a notice that comes
-// when none is pending is the user moving the window.
-struct PendingMoves {
-    std::deque<std::pair<QPoint, qint64>> moves;
-    void add(QPoint p) { moves.emplace_back(p, QDateTime::currentMSecsSinceEpoch()); }
-    bool consume(QPoint p) {
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        while (!moves.empty() && now - moves.front().second > 1000)
-            moves.pop_front();
-        for (auto it = moves.begin(); it != moves.end(); ++it)
-            if (it->first == p) {
-                moves.erase(moves.begin(), it + 1);
-                return true;
-            }
-        return !moves.empty();
-    }
-};
-
-std::unordered_map<const FormWindow*, PendingMoves>& pendingMoves() {
-    static std::unordered_map<const FormWindow*, PendingMoves> map;
-    return map;
-}
-
 } // namespace
 
 // FormWindow -----------------------------------------------------------------------------------------
@@ -78,15 +47,25 @@ FormWindow::FormWindow(TForm* form)
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form) {
     setMouseTracking(true);
+    // The windowless controls and the background have no context menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
 void FormWindow::Resize(int width, int height) {
-    buffer_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    buffer_.fill(Qt::black);
+    // The pixels come with the first paint: a window that is never shown costs no surface.
+    buffer_ = QImage();
     invalid_ = QRegion(0, 0, width, height);
     setFixedSize(width, height);
+}
+
+QImage& FormWindow::Buffer() {
+    if (buffer_.isNull()) {
+        buffer_ = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+        buffer_.fill(Qt::black);
+    }
+    return buffer_;
 }
 
 void FormWindow::Invalidate(const QRect& r) {
@@ -95,6 +74,9 @@ void FormWindow::Invalidate(const QRect& r) {
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
+    // The first paint follows the window manager's framing; the geometry may change only after it.
+    QMetaObject::invokeMethod(
+        this, [this] { learnFrame(); }, Qt::QueuedConnection);
     const QRegion todo = invalid_ & event->region();
     if (!todo.isEmpty()) {
         invalid_ -= todo;
@@ -102,8 +84,11 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         form_->PaintControls({b.left(), b.top(), b.right() + 1, b.bottom() + 1});
     }
     QPainter p(this);
+    // On a dense screen Qt scales the surface by the device pixel ratio: each of its pixels becomes a
+    // sharp block (uneven ones at a fractional ratio), never a blend of its neighbours.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QRect& r : event->region())
-        p.drawImage(r, buffer_, r);
+        p.drawImage(r, Buffer(), r);
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {
@@ -161,30 +146,28 @@ void FormWindow::moveEvent(QMoveEvent*) {
     if (placing_ || !isVisible())
         return;
     const QPoint client = geometry().topLeft();
-    if (!pendingMoves()[this].consume(client))
-        form_->userMoved(client.x(), client.y());
+    form_->placement_.MoveNoticed({client.x(), client.y()});
+    learnFrame();
 }
 
 void FormWindow::showEvent(QShowEvent*) {
-    for (int ms : {0, 30, 100, 250, 600, 1500})
-        QTimer::singleShot(ms, this, [this] { learnMargins(); });
+    learnFrame();
 }
 
-void FormWindow::learnMargins() {
-    if (g_marginsKnown || !windowHandle() || !isVisible())
+void FormWindow::learnFrame() {
+    if (!windowHandle() || !isVisible())
         return;
     const QMargins m = windowHandle()->frameMargins();
-    if (m.isNull())
+    if (m.isNull() || !form_->placement_.FrameReported({m.left(), m.top(), m.right(), m.bottom()}))
         return;
-    g_margins = m;
-    g_marginsKnown = true;
     for (TForm* f : allForms())
-        f->marginsLearned();
+        f->frameChanged();
 }
 
 // TForm ----------------------------------------------------------------------------------------------
 
-TForm::TForm() : window_(std::make_unique<FormWindow>(this)) {
+TForm::TForm()
+    : window_(std::make_unique<FormWindow>(this)), placement_(Application->Clock(), Application->Frame()) {
     allForms().push_back(this);
 }
 
@@ -193,7 +176,6 @@ TForm::~TForm() {
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     if (Application)
         Application->LeaveControlsOf(this);
-    pendingMoves().erase(window_.get());
 }
 
 void TForm::SetCaption(const AnsiString& caption) {
@@ -202,9 +184,12 @@ void TForm::SetCaption(const AnsiString& caption) {
 }
 
 void TForm::SetClientSize(int width, int height) {
-    clientWidth_ = width;
-    clientHeight_ = height;
+    placement_.SetClientSize(width, height);
     window_->Resize(width, height);
+    for (TGraphicControl* c : graphics_)
+        c->Realign();
+    for (TWinControl* c : windowed_)
+        c->Realign();
 }
 
 void TForm::SetIcon(const TRgbImage& icon) {
@@ -212,30 +197,29 @@ void TForm::SetIcon(const TRgbImage& icon) {
 }
 
 int TForm::Width() const {
-    return clientWidth_ + g_margins.left() + g_margins.right();
+    return placement_.Width();
 }
 int TForm::Height() const {
-    return clientHeight_ + g_margins.top() + g_margins.bottom();
+    return placement_.Height();
 }
 
 void TForm::SetLeft(int left) {
-    left_ = left;
-    centredOnly_ = false;
+    placement_.SetLeft(left);
     if (visible_)
         applyGeometry();
 }
 
 void TForm::SetTop(int top) {
-    top_ = top;
-    centredOnly_ = false;
+    placement_.SetTop(top);
     if (visible_)
         applyGeometry();
 }
 
 void TForm::applyGeometry() {
-    const QRect target(left_ + g_margins.left(), top_ + g_margins.top(), clientWidth_, clientHeight_);
+    const TPoint client = placement_.ClientPosition();
+    const QRect target(client.X, client.Y, ClientWidth(), ClientHeight());
     if (window_->isVisible() && window_->geometry().topLeft() != target.topLeft())
-        pendingMoves()[window_.get()].add(target.topLeft());
+        placement_.MoveAsked(client);
     window_->placing_ = true;
     window_->setGeometry(target);
     window_->placing_ = false;
@@ -243,23 +227,15 @@ void TForm::applyGeometry() {
 
 void TForm::centre() {
     const QRect desktop = QGuiApplication::primaryScreen()->geometry();
-    left_ = std::max((desktop.width() - Width()) / 2, 0);
-    top_ = std::max((desktop.height() - Height()) / 2, 0);
-    centredOnly_ = true;
+    placement_.Centre(desktop.width(), desktop.height());
 }
 
-void TForm::marginsLearned() {
+void TForm::frameChanged() {
     if (!visible_)
         return;
-    if (centredOnly_)
-        centre();
+    const QRect desktop = QGuiApplication::primaryScreen()->geometry();
+    placement_.FrameChanged(desktop.width(), desktop.height());
     applyGeometry();
-}
-
-void TForm::userMoved(int clientX, int clientY) {
-    left_ = clientX - g_margins.left();
-    top_ = clientY - g_margins.top();
-    centredOnly_ = false;
 }
 
 void TForm::SetVisible(bool visible) {
@@ -296,6 +272,26 @@ void TForm::Close() {
         Hide();
 }
 
+int TForm::ScreenPixelsPerInch() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
+void TForm::ScaleToScreen() {
+    constexpr int kLayoutPixelsPerInch = 96;
+    const int dpi = ScreenPixelsPerInch();
+    if (!scaled_ || scaledToScreen_ || dpi == kLayoutPixelsPerInch)
+        return;
+    scaledToScreen_ = true;
+    SetClientSize(MulDivRound(ClientWidth(), dpi, kLayoutPixelsPerInch),
+                  MulDivRound(ClientHeight(), dpi, kLayoutPixelsPerInch));
+    font_.Height = MulDivRound(font_.Height, dpi, kLayoutPixelsPerInch);
+    for (TGraphicControl* c : graphics_)
+        c->ChangeScale(dpi, kLayoutPixelsPerInch);
+    for (TWinControl* c : windowed_)
+        c->ChangeScale(dpi, kLayoutPixelsPerInch);
+}
+
 void TForm::SetActiveControl(TWinControl* control) {
     if (control && (!control->Visible() || !control->Enabled()))
         throw EInvalidOperation("Cannot focus a disabled or invisible window");
@@ -308,10 +304,21 @@ bool TForm::Active() const {
     return window_->isActiveWindow();
 }
 
-TPixelBuffer TForm::Buffer() {
-    QImage& img = window_->Buffer();
+namespace {
+
+TPixelBuffer pixelsOf(QImage& img) {
     return {reinterpret_cast<Rgb32*>(img.bits()), img.width(), img.height(),
             static_cast<int>(img.bytesPerLine() / 4)};
+}
+
+} // namespace
+
+TPixelBuffer TForm::Buffer() {
+    return pixelsOf(window_->Buffer());
+}
+
+TPixelBuffer TForm::BufferIfAny() {
+    return window_->HasBuffer() ? pixelsOf(window_->Buffer()) : TPixelBuffer{};
 }
 
 void TForm::InvalidateRect(const TRect& r) {
@@ -327,6 +334,24 @@ TGraphicControl* TForm::ControlAt(TPoint p) const {
             return *it;
     return nullptr;
 }
+
+namespace {
+
+// Paints one control over the part of r it covers, with the control's own origin.
+void paintClipped(TGraphicControl* c, const TRect& r) {
+    if (!c->Visible())
+        return;
+    const TRect b = c->BoundsRect();
+    const TRect clip{std::max(b.Left, r.Left), std::max(b.Top, r.Top), std::min(b.Right, r.Right),
+                     std::min(b.Bottom, r.Bottom)};
+    if (clip.IsEmpty())
+        return;
+    c->Canvas().SetArea({b.Left, b.Top}, clip);
+    Application->DispatchInPaint([c] { c->Paint(); });
+    c->Canvas().SetArea({b.Left, b.Top}, b);
+}
+
+} // namespace
 
 void TForm::PaintControls(const TRect& r) {
     struct Painting {
@@ -344,18 +369,18 @@ void TForm::PaintControls(const TRect& r) {
     } painting(Application);
     QImage& img = window_->Buffer();
     QPainter(&img).fillRect(toQRect(r), QColor::fromRgb(ColorToRGB(Color)));
-    for (TGraphicControl* c : graphics_) {
-        if (!c->Visible())
-            continue;
-        const TRect b = c->BoundsRect();
-        const TRect clip{std::max(b.Left, r.Left), std::max(b.Top, r.Top), std::min(b.Right, r.Right),
-                         std::min(b.Bottom, r.Bottom)};
-        if (clip.IsEmpty())
-            continue;
-        c->Canvas().SetArea({b.Left, b.Top}, clip);
-        Application->DispatchInPaint([c] { c->Paint(); });
-        c->Canvas().SetArea({b.Left, b.Top}, b);
-    }
+    for (TGraphicControl* c : graphics_)
+        paintClipped(c, r);
+}
+
+void TForm::RepaintControl(TGraphicControl* control) {
+    const auto it = std::find(graphics_.begin(), graphics_.end(), control);
+    if (it == graphics_.end())
+        return;
+    const TRect area = control->BoundsRect();
+    for (auto above = it; above != graphics_.end(); ++above)
+        paintClipped(*above, area);
+    Flush(area);
 }
 
 void TForm::UpdateTabOrder() {

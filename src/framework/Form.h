@@ -4,6 +4,7 @@
 // the windowed controls lie above as child widgets in creation order.
 #include "Canvas.h"
 #include "Object.h"
+#include "WindowPlacement.h"
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@ class FormWindow;
 
 class TForm : public TObject {
 public:
+    // Made while the application exists: the placement rests on its clock and its desktop frame.
     TForm();
     ~TForm() override;
     TForm(const TForm&) = delete;
@@ -23,14 +25,14 @@ public:
     const AnsiString& Caption() const { return caption_; }
     void SetCaption(const AnsiString& caption);
     void SetClientSize(int width, int height);
-    int ClientWidth() const { return clientWidth_; }
-    int ClientHeight() const { return clientHeight_; }
+    int ClientWidth() const { return placement_.ClientWidth(); }
+    int ClientHeight() const { return placement_.ClientHeight(); }
     void SetIcon(const TRgbImage& icon);
 
     // The outer window's position on the screen, kept by us: Qt learns the frame only once the window
     // manager has mapped the window.
-    int Left() const { return left_; }
-    int Top() const { return top_; }
+    int Left() const { return placement_.Left(); }
+    int Top() const { return placement_.Top(); }
     void SetLeft(int left);
     void SetTop(int top);
     // Outer size: the client area plus the frame.
@@ -43,6 +45,15 @@ public:
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
     void Close();
+
+    // Whether the layout follows the screen's density: its layouts are made at 96 dots per inch, and a
+    // scaled form on a screen of another logical density grows or shrinks once, when it is created.
+    bool Scaled() const { return scaled_; }
+    void SetScaled(bool scaled) { scaled_ = scaled; }
+    // Scales the client size, every control and every font height by the screen's dots per inch over
+    // 96, once and only for a scaled form; pictures keep their pixel sizes.
+    void ScaleToScreen();
+    static int ScreenPixelsPerInch();
 
     TColor Color = clBlack;
     const TFont& Font() const { return font_; }
@@ -58,9 +69,12 @@ public:
 
     // The surface, for the controls.
     TPixelBuffer Buffer();
+    // The surface if it has been made, else an empty one: measuring needs no pixels.
+    TPixelBuffer BufferIfAny();
     void AddGraphicControl(TGraphicControl* control) { graphics_.push_back(control); }
     const std::vector<TGraphicControl*>& GraphicControls() const { return graphics_; }
     void AddWinControl(TWinControl* control) { windowed_.push_back(control); }
+    const std::vector<TWinControl*>& WinControls() const { return windowed_; }
     // Orders the keyboard's tab chain by the controls' tab orders.
     void UpdateTabOrder();
     // Schedules a repaint of the controls in r (client coordinates).
@@ -71,24 +85,24 @@ public:
     TGraphicControl* ControlAt(TPoint p) const;
     // Paints the controls over r now (the surface calls it for invalid areas); for tests too.
     void PaintControls(const TRect& r);
+    // Paints control straight onto the surface now, then the windowless controls above it over its area,
+    // so that none of them vanishes until the next paint; shown at the next screen update.
+    void RepaintControl(TGraphicControl* control);
     FormWindow* Window() const { return window_.get(); }
 
 private:
     friend class FormWindow;
     void applyGeometry();
     void centre();
-    void userMoved(int clientX, int clientY);
-    void marginsLearned();
+    void frameChanged();
 
     std::unique_ptr<FormWindow> window_;
+    TWindowPlacement placement_;
     AnsiString caption_;
-    int clientWidth_ = 0;
-    int clientHeight_ = 0;
-    int left_ = 0;
-    int top_ = 0;
     bool visible_ = false;
     bool shownOnce_ = false;
-    bool centredOnly_ = false; // centred at the first showing and not moved since
+    bool scaled_ = true;
+    bool scaledToScreen_ = false;
     TFont font_;
     TWinControl* activeControl_ = nullptr;
     std::vector<TGraphicControl*> graphics_;

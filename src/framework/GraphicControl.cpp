@@ -1,5 +1,6 @@
 #include "GraphicControl.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Form.h"
 
@@ -9,11 +10,12 @@ TGraphicControl::TGraphicControl(TForm* parent)
 }
 
 TCanvas& TGraphicControl::Canvas() {
-    canvas_.SetBuffer(Parent()->Buffer());
+    canvas_.SetBuffer(Parent()->BufferIfAny());
     return canvas_;
 }
 
 TGraphicControl::~TGraphicControl() {
+    ForgetAccessibleControl(this);
     if (Application)
         Application->ForgetControl(this, false);
 }
@@ -21,6 +23,15 @@ TGraphicControl::~TGraphicControl() {
 void TGraphicControl::Invalidate() {
     if (Visible())
         Parent()->InvalidateRect(BoundsRect());
+}
+
+void TGraphicControl::Repaint() {
+    if (!Visible())
+        return;
+    if (Parent()->Visible())
+        Parent()->RepaintControl(this);
+    else
+        Invalidate();
 }
 
 void TGraphicControl::BoundsChanged(const TRect& old) {

@@ -3,6 +3,9 @@
 // order, and receives the mouse input for its rectangle from the surface.
 #include "Control.h"
 
+// What a windowless control is to a screen reader.
+enum class TAccessibleRole { None, StaticText, PushButton, Image };
+
 class TGraphicControl : public TControl {
 public:
     explicit TGraphicControl(TForm* parent);
@@ -13,6 +16,9 @@ public:
     TCanvas& Canvas();
     // Marks the control's area invalid; the surface repaints it, with what lies beneath, when idle.
     void Invalidate();
+    // Paints the control at once, nothing scheduled, when its window is shown; a hidden window's copy
+    // is only marked invalid, to be painted when the window is shown.
+    void Repaint();
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -34,6 +40,12 @@ public:
     virtual void CMMouseEnter() {}
     virtual void CMMouseLeave() {}
     virtual void Click();
+
+    // What a screen reader is told of the control: its role and the text that names it. A control that
+    // draws its words as a picture is named through AccessibleName.
+    virtual TAccessibleRole AccessibleRole() const { return TAccessibleRole::None; }
+    virtual AnsiString AccessibleText() const { return AccessibleName; }
+    AnsiString AccessibleName;
 
 protected:
     void BoundsChanged(const TRect& old) override;

@@ -8,6 +8,8 @@ public:
     const AnsiString& Caption() const { return caption_; }
     void SetCaption(const AnsiString& caption);
     void Paint() override;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::StaticText; }
+    AnsiString AccessibleText() const override { return caption_; }
 
 private:
     void autoSize();

@@ -164,6 +164,11 @@ void TListBox::SetItemHeight(int height) {
         list_->item(i)->setSizeHint(QSize(1, height));
 }
 
+void TListBox::ChangeScale(int m, int d) {
+    TWinControl::ChangeScale(m, d);
+    SetItemHeight(MulDivRound(itemHeight_, m, d));
+}
+
 int TListBox::TextRoom() const {
     const QScrollBar* bar = list_->verticalScrollBar();
     const int barWidth = bar->sizeHint().width();

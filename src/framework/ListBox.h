@@ -25,6 +25,8 @@ public:
     // Pixels a row's text may take beside the frame and the scroll bar.
     int TextRoom() const;
     int TextWidth(int index) const;
+    // The rows grow with the font.
+    void ChangeScale(int m, int d) override;
 
     TNotifyEvent OnClick;
 

@@ -2,16 +2,70 @@
 
 #include "Form.h"
 #include "FormWindow.h"
+#include "PopupMenu.h"
 #include "QtText.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 
+// The Qt side of a rich edit: Qt's own context menu and rich-text copy give way to the control's.
+class RichBox : public QTextEdit {
+public:
+    RichBox(TRichEdit* owner, QWidget* parent) : QTextEdit(parent), owner_(owner) {}
+
+protected:
+    // A scroll area leaves a right click on its frame to its parent; the frame is the box's own too.
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ContextMenu) {
+            contextMenuEvent(static_cast<QContextMenuEvent*>(e));
+            return true;
+        }
+        return QTextEdit::event(e);
+    }
+    // Qt tells the mouse from the keyboard only here, not in customContextMenuRequested.
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        e->accept();
+        const QPoint at = e->reason() == QContextMenuEvent::Mouse ? e->globalPos() : mapToGlobal(QPoint());
+        owner_->popupAt(at.x(), at.y());
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        // Shift+F10 reaches Qt only as a key press, never as a context-menu request.
+        if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier) {
+            e->accept();
+            const QPoint at = mapToGlobal(QPoint());
+            owner_->popupAt(at.x(), at.y());
+            return;
+        }
+        if (e->matches(QKeySequence::Copy)) {
+            e->accept();
+            owner_->CopyToClipboard();
+            return;
+        }
+        QTextEdit::keyPressEvent(e);
+    }
+    // The box's own menu takes the focus for as long as it is open; the selection stays drawn meanwhile,
+    // and the focus comes back when the menu closes.
+    void focusOutEvent(QFocusEvent* e) override {
+        if (e->reason() == Qt::PopupFocusReason)
+            return;
+        QTextEdit::focusOutEvent(e);
+    }
+
+private:
+    TRichEdit* owner_;
+};
+
 namespace {
 
-QTextEdit* makeBox(QWidget* parent) {
-    auto* box = new QTextEdit(parent);
+QTextEdit* makeBox(TRichEdit* owner, QWidget* parent) {
+    auto* box = new RichBox(owner, parent);
     box->setReadOnly(true);
     box->setAcceptRichText(false);
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -27,7 +81,10 @@ QTextEdit* box(const TWinControl* c) {
 
 } // namespace
 
-TRichEdit::TRichEdit(TForm* parent) : TWinControl(parent, makeBox(parent->Window())) {
+TRichEdit::TRichEdit(TForm* parent) : TWinControl(parent, makeBox(this, parent->Window())) {
+    // The windowed controls refuse context menus; the box has its own.
+    box(this)->setContextMenuPolicy(Qt::DefaultContextMenu);
+    HideSelectionWithoutFocus();
     applyScrolling();
 }
 
@@ -76,4 +133,27 @@ void TRichEdit::applyScrolling() {
     const bool horizontal = (scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) && !wordWrap_;
     b->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     b->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+AnsiString TRichEdit::SelText() const {
+    QString text = box(this)->textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    return FromQString(text);
+}
+
+void TRichEdit::CopyToClipboard() {
+    if (!box(this)->textCursor().hasSelection())
+        return;
+    QString text = ToQString(SelText());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Plain text only: Qt's own copy would offer the selection as HTML, Markdown and ODF too.
+    auto* mime = new QMimeData;
+    mime->setText(text);
+    QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+}
+
+void TRichEdit::popupAt(int screenX, int screenY) {
+    if (popupMenu_)
+        popupMenu_->Popup(screenX, screenY);
 }

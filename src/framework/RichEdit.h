@@ -1,7 +1,11 @@
 #pragma once
 // A read-only text box. Lines are paragraphs: appending one adds the text and a line break. Scroll bars
 // and word wrap are set per control; a scroll bar shows only while the text does not fit that way.
+// The user may select in it with mouse and keyboard; the selection shows only while the box has the
+// focus, and stays when the focus leaves. Its only context menu is the popup menu given to it.
 #include "WinControl.h"
+
+class TPopupMenu;
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
@@ -21,11 +25,23 @@ public:
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wrap);
 
+    // Opened by a right click at the pointer, or by the Menu key or Shift+F10 at the top-left corner.
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
+    // The selected text, paragraphs separated by "\r\n".
+    AnsiString SelText() const;
+    // The copy command: the selection, as plain text only, onto the desktop's clipboard; with nothing
+    // selected the clipboard keeps what it held.
+    void CopyToClipboard();
+
 private:
+    friend class RichBox;
+    void popupAt(int screenX, int screenY);
     void applyScrolling();
     // Kept beside the widget, since Qt reads some characters back as others (a no-break space as a
     // blank), and the comparison must be exact for every byte.
     AnsiString text_;
     TScrollStyle scrollBars_ = ssVertical;
     bool wordWrap_ = true;
+    TPopupMenu* popupMenu_ = nullptr;
 };

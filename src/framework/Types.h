@@ -20,6 +20,12 @@ struct TRect {
     bool operator==(const TRect&) const = default;
 };
 
+// Horizontal placement of a text in its rectangle.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// How a control follows its parent's client area: not at all, or filling it.
+enum TAlign { alNone, alClient };
+
 inline TRect Bounds(int left, int top, int width, int height) {
     return {left, top, left + width, top + height};
 }

@@ -9,6 +9,11 @@
 
 TWinControl::TWinControl(TForm* parent, QWidget* widget) : TControl(parent), widget_(widget) {
     widget_->setFont(ToQFont(Font()));
+    // No control offers Qt's own context menus (a line edit's, a scroll bar's); a control with a
+    // popup menu of its own opens it itself.
+    widget_->setContextMenuPolicy(Qt::PreventContextMenu);
+    for (QWidget* part : widget_->findChildren<QWidget*>())
+        part->setContextMenuPolicy(Qt::PreventContextMenu);
     widget_->show();
     parent->AddWinControl(this);
 }
@@ -47,6 +52,11 @@ void TWinControl::SetColor(TColor color) {
     applyColors();
 }
 
+void TWinControl::HideSelectionWithoutFocus() {
+    hideInactiveSelection_ = true;
+    applyColors();
+}
+
 void TWinControl::applyColors() {
     QPalette p = widget_->palette();
     const QColor back = QColor::fromRgb(ColorToRGB(color_));
@@ -56,8 +66,9 @@ void TWinControl::applyColors() {
         p.setColor(g, QPalette::Window, back);
         p.setColor(g, QPalette::Text, text);
         p.setColor(g, QPalette::WindowText, text);
-        p.setColor(g, QPalette::Highlight, QColor(0, 0, 128));
-        p.setColor(g, QPalette::HighlightedText, Qt::white);
+        const bool hidden = hideInactiveSelection_ && g != QPalette::Active;
+        p.setColor(g, QPalette::Highlight, hidden ? back : QColor(0, 0, 128));
+        p.setColor(g, QPalette::HighlightedText, hidden ? text : QColor(Qt::white));
         // The sunken two-pixel edge of a windowed control, in the desktop's 3D colours.
         p.setColor(g, QPalette::Dark, QColor::fromRgb(ColorToRGB(clBtnShadow)));
         p.setColor(g, QPalette::Light, QColor::fromRgb(ColorToRGB(clBtnHighlight)));

@@ -24,10 +24,14 @@ protected:
     void VisibleChanged() override;
     void EnabledChanged() override;
     void FontChanged() override;
+    // The selection takes the field's own colours while the control lacks the focus, so it shows only
+    // while the control has it.
+    void HideSelectionWithoutFocus();
 
 private:
     QWidget* widget_;
     void applyColors();
     int tabOrder_ = 0;
+    bool hideInactiveSelection_ = false;
     TColor color_ = clWindow;
 };

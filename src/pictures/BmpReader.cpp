@@ -35,6 +35,8 @@
 //   - a declared header longer than the whole file is a read error, as the classic reader met it.
 #include "BmpReader.h"
 
+#include "LittleEndian.h"
+
 #include "Exceptions.h"
 
 #include <algorithm>
@@ -51,12 +53,8 @@ namespace {
     throw EReadError("Stream read error");
 }
 
-std::uint16_t u16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-std::uint32_t u32(const std::uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
+using le::U16;
+using le::U32;
 
 struct Header {
     std::uint32_t size = 0;
@@ -237,14 +235,14 @@ Layout layOut(const std::uint8_t* p, std::uint64_t fileLength, std::uint64_t max
         readError();
     if (p[0] != 'B' || p[1] != 'M')
         notValid();
-    const std::uint32_t dataOffset = u32(p + 10);
+    const std::uint32_t dataOffset = U32(p + 10);
 
     // Info header.
     if (length < 18)
         notValid();
     Layout l;
     Header& h = l.h;
-    h.size = u32(p + 14);
+    h.size = U32(p + 14);
     if (h.size < 12 || (h.size > 12 && h.size < 40))
         notValid();
     if (h.size > length)
@@ -254,21 +252,21 @@ Layout layOut(const std::uint8_t* p, std::uint64_t fileLength, std::uint64_t max
     const std::uint8_t* ih = p + 14;
     l.core = h.size == 12;
     if (l.core) {
-        h.width = u16(ih + 4);
-        h.height = u16(ih + 6);
-        h.planes = u16(ih + 8);
-        h.bpp = u16(ih + 10);
+        h.width = U16(ih + 4);
+        h.height = U16(ih + 6);
+        h.planes = U16(ih + 8);
+        h.bpp = U16(ih + 10);
     } else {
-        h.width = static_cast<std::int32_t>(u32(ih + 4));
-        h.height = static_cast<std::int32_t>(u32(ih + 8));
-        h.planes = u16(ih + 12);
-        h.bpp = u16(ih + 14);
-        h.compression = u32(ih + 16);
-        h.imageSize = u32(ih + 20);
-        h.colorsUsed = u32(ih + 32);
+        h.width = static_cast<std::int32_t>(U32(ih + 4));
+        h.height = static_cast<std::int32_t>(U32(ih + 8));
+        h.planes = U16(ih + 12);
+        h.bpp = U16(ih + 14);
+        h.compression = U32(ih + 16);
+        h.imageSize = U32(ih + 20);
+        h.colorsUsed = U32(ih + 32);
         if (h.size >= 52 && h.size != 64) {
             h.hasMasks = true;
-            h.masks = {u32(ih + 40), u32(ih + 44), u32(ih + 48)};
+            h.masks = {U32(ih + 40), U32(ih + 44), U32(ih + 48)};
         }
     }
     if (h.planes != 1)
@@ -293,7 +291,7 @@ Layout layOut(const std::uint8_t* p, std::uint64_t fileLength, std::uint64_t max
     if (h.compression == kBitFields && h.size == 40) {
         if (length - pos < 12)
             readError();
-        h.masks = {u32(p + pos), u32(p + pos + 4), u32(p + pos + 8)};
+        h.masks = {U32(p + pos), U32(p + pos + 4), U32(p + pos + 8)};
         pos += 12;
     }
 

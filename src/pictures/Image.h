@@ -12,6 +12,7 @@ public:
     TPicture& Picture() { return picture_; }
     bool Opaque() const { return opaque_; }
     void Paint() override;
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Image; }
 
 private:
     void pictureChanged();

@@ -1,5 +1,7 @@
 #include "Picture.h"
 
+#include "LittleEndian.h"
+
 #include "Exceptions.h"
 #include "FileFormats.h"
 
@@ -32,8 +34,7 @@ void TPicture::LoadStored(std::span<const std::uint8_t> data) {
         throw EReadError("Stream read error");
     const AnsiString className(reinterpret_cast<const char*>(data.data() + 1), data[0]);
     const std::span<const std::uint8_t> rest = data.subspan(1u + data[0]);
-    const std::uint32_t size =
-        rest[0] | (rest[1] << 8) | (rest[2] << 16) | (static_cast<std::uint32_t>(rest[3]) << 24);
+    const std::uint32_t size = le::U32(rest.data());
     if (size > rest.size() - 4)
         throw EReadError("Stream read error");
     const TGraphicClass* cls = TFileFormatsList::Instance().FindClassName(className);

@@ -1,5 +1,7 @@
 #include "PixelStore.h"
 
+#include "LittleEndian.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -52,12 +54,6 @@ void PixelStore::setMasks(const BitMasks& m) {
 
 namespace {
 
-std::uint32_t word16(const std::uint8_t* p) {
-    return p[0] | (p[1] << 8);
-}
-std::uint32_t word32(const std::uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
 std::uint32_t bgr(const std::uint8_t* p) {
     return (p[2] << 16) | (p[1] << 8) | p[0];
 }
@@ -92,7 +88,7 @@ std::uint32_t PixelStore::rgb(int x, int y) const {
         return indexed(p[x]);
     case 16:
     case 32: {
-        const std::uint32_t v = bpp_ == 16 ? word16(p + 2 * x) : word32(p + 4 * x);
+        const std::uint32_t v = bpp_ == 16 ? le::U16(p + 2 * x) : le::U32(p + 4 * x);
         return (r_.expand(v) << 16) | (g_.expand(v) << 8) | b_.expand(v);
     }
     case 24:
@@ -153,7 +149,7 @@ void PixelStore::maskedToRgb32(const Region& r, std::uint32_t* out, std::size_t 
             for (auto x =
                      static_cast<int>(words16ToRgb32(p, static_cast<std::size_t>(r.width), out, r_, g_, b_));
                  x < r.width; ++x) {
-                const std::uint32_t v = word16(p + 2 * x);
+                const std::uint32_t v = le::U16(p + 2 * x);
                 out[x] = 0xFF000000u | (r_.expand(v) << 16) | (g_.expand(v) << 8) | b_.expand(v);
             }
         }
@@ -174,7 +170,7 @@ void PixelStore::maskedToRgb32(const Region& r, std::uint32_t* out, std::size_t 
     for (int y = r.y; y < r.y + r.height; ++y, out += stride) {
         const std::uint8_t* p = row(y) + static_cast<std::size_t>(r.x) * Bytes;
         for (int x = 0; x < r.width; ++x) {
-            const std::uint32_t v = word32(p + 4 * x);
+            const std::uint32_t v = le::U32(p + 4 * x);
             out[x] = 0xFF000000u | red.value[(v & red.mask) >> red.shift] |
                      green.value[(v & green.mask) >> green.shift] | blue.value[(v & blue.mask) >> blue.shift];
         }

@@ -5,6 +5,7 @@
 #include "BmpWriter.h"
 #include "Canvas.h"
 #include "Cp1251.h"
+#include "LittleEndian.h"
 #include "Picture.h"
 #include "PictureFiles.h"
 
@@ -24,13 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace pictures;
-
-std::uint32_t U16(const Bytes& b, std::size_t at) {
-    return b[at] | (b[at + 1] << 8);
-}
-std::uint32_t U32(const Bytes& b, std::size_t at) {
-    return U16(b, at) | (U16(b, at + 2) << 16);
-}
 
 // A picture is its own creature on a light plain background: the border is one light colour, and the
 // creature covers a fair share of the box.
@@ -266,16 +260,16 @@ TEST_F(ImagesFolder, SpreadOverTheFormatVariants) {
     for (int n = 1; n <= kLastBitmap; ++n) {
         const Bytes f = File(n);
         ASSERT_GE(f.size(), 26u);
-        const std::uint32_t header = U32(f, 14);
+        const std::uint32_t header = le::U32(f.data() + 14);
         if (header == 12) {
             // The core header's colour table has three bytes an entry; a full one for 8 bits is 256.
-            if (U16(f, 24) == 8 && U32(f, 10) == 14 + 12 + 3 * 256)
+            if (le::U16(f.data() + 24) == 8 && le::U32(f.data() + 10) == 14 + 12 + 3 * 256)
                 ++kinds["core header, full table"];
             continue;
         }
-        const int bpp = static_cast<int>(U16(f, 28));
-        const std::uint32_t compression = U32(f, 30);
-        const bool topDown = static_cast<std::int32_t>(U32(f, 22)) < 0;
+        const int bpp = static_cast<int>(le::U16(f.data() + 28));
+        const std::uint32_t compression = le::U32(f.data() + 30);
+        const bool topDown = static_cast<std::int32_t>(le::U32(f.data() + 22)) < 0;
         if (topDown)
             ++kinds["top-down"];
         if (compression == bmp::kRle8 && !topDown)
@@ -329,8 +323,26 @@ TEST_F(ImagesFolder, SpreadOverTheFormatVariants) {
 }
 
 #ifdef VIM_ARTWORK_TOOL
-// The committed pictures are what the tool draws from the compiled catalogue today.
+// What the tool prints for the arguments; empty when it fails.
+std::string ToolOutput(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(VIM_ARTWORK_TOOL, arguments);
+    if (!tool.waitForFinished(120000) || tool.exitCode() != 0)
+        return "";
+    return tool.readAllStandardOutput().toStdString();
+}
+
+// The committed pictures are what the tool draws from the compiled catalogue today. Only the libraries
+// that drew them draw the same bytes, so elsewhere (a point release of Qt or libjpeg) the comparison is
+// skipped and says why.
 TEST(ArtworkTool, ReproducesTheFolder) {
+    const std::string here = ToolOutput({"--toolchain"});
+    ASSERT_FALSE(here.empty()) << "vimarel-artwork --toolchain failed";
+    const Bytes record = ReadBytes(SourceDir() / "tools" / "artwork" / "drawn-with.txt");
+    const std::string drawnWith(record.begin(), record.end());
+    if (here != drawnWith)
+        GTEST_SKIP() << "the pictures were drawn with " << drawnWith << "this build has " << here
+                     << "(redraw them, then: vimarel-artwork --toolchain > tools/artwork/drawn-with.txt)";
     QProcess tool;
     tool.start(VIM_ARTWORK_TOOL,
                QStringList{"--check", QString::fromStdString((SourceDir() / "Images").string())});

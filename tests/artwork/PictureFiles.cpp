@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include <jpeglib.h>
+#include "JpegJump.h"
 
 namespace pictures {
 namespace fs = std::filesystem;
@@ -34,29 +34,9 @@ Bytes PictureFile(int number) {
 
 namespace {
 
-struct CountingErrors {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-    int warnings = 0;
-    char message[JMSG_LENGTH_MAX] = {};
-};
-
-void CountMessage(j_common_ptr cinfo, int level) {
-    if (level < 0)
-        ++reinterpret_cast<CountingErrors*>(cinfo->err)->warnings;
-}
-
-void Fail(j_common_ptr cinfo) {
-    auto* err = reinterpret_cast<CountingErrors*>(cinfo->err);
-    err->pub.format_message(cinfo, err->message);
-    std::longjmp(err->jump, 1);
-}
-
 // Kept free of objects with destructors, as libjpeg leaves it by longjmp.
-bool Decode(jpeg_decompress_struct& cinfo, CountingErrors& err, const Bytes& file, JpegResult& out) {
-    cinfo.err = jpeg_std_error(&err.pub);
-    err.pub.emit_message = CountMessage;
-    err.pub.error_exit = Fail;
+bool Decode(jpeg_decompress_struct& cinfo, JpegJump& err, const Bytes& file, JpegResult& out) {
+    cinfo.err = err.Manager();
     if (setjmp(err.jump))
         return false;
     jpeg_create_decompress(&cinfo);
@@ -85,7 +65,7 @@ std::uint32_t JpegResult::rgb(int x, int y) const {
 JpegResult DecodeWithLibjpeg(const Bytes& file) {
     JpegResult out;
     jpeg_decompress_struct cinfo{};
-    CountingErrors err;
+    JpegJump err;
     if (!Decode(cinfo, err, file, out))
         out.error = err.message;
     out.warnings = err.warnings;

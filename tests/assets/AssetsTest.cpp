@@ -2,6 +2,7 @@
 // size, depth and colours the windows are laid out for.
 #include "Assets.h"
 #include "BmpReader.h"
+#include "LittleEndian.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,6 @@ std::vector<std::uint8_t> Committed(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t(b[at + 3]) << 24);
-}
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-    return std::uint16_t(b[at] | (b[at + 1] << 8));
-}
-
 struct Header {
     std::uint32_t infoSize, compression, colorsUsed, dataOffset;
     std::int32_t width, height;
@@ -42,10 +36,26 @@ Header ReadHeader(std::span<const std::uint8_t> f) {
     EXPECT_GE(f.size(), 54u);
     EXPECT_EQ(f[0], 'B');
     EXPECT_EQ(f[1], 'M');
-    EXPECT_EQ(U32(f, 2), f.size()) << "file size field";
-    return {
-        U32(f, 14), U32(f, 30), U32(f, 46), U32(f, 10), std::int32_t(U32(f, 18)), std::int32_t(U32(f, 22)),
-        U16(f, 26), U16(f, 28)};
+    EXPECT_EQ(le::U32(f.data() + 2), f.size()) << "file size field";
+    return {le::U32(f.data() + 14),
+            le::U32(f.data() + 30),
+            le::U32(f.data() + 46),
+            le::U32(f.data() + 10),
+            std::int32_t(le::U32(f.data() + 18)),
+            std::int32_t(le::U32(f.data() + 22)),
+            le::U16(f.data() + 26),
+            le::U16(f.data() + 28)};
+}
+
+// A 24-bit picture stored uncompressed behind the 40-byte header, read back.
+PixelStore Read24Bit(std::span<const std::uint8_t> file) {
+    const Header h = ReadHeader(file);
+    EXPECT_EQ(h.infoSize, 40u);
+    EXPECT_EQ(h.bitsPerPixel, 24);
+    EXPECT_EQ(h.compression, 0u);
+    PixelStore p = bmp::Read(file);
+    EXPECT_EQ(p.bitsPerPixel(), 24);
+    return p;
 }
 
 int R(std::uint32_t c) {
@@ -60,7 +70,7 @@ int B(std::uint32_t c) {
 
 TEST(Assets, EmbeddedFilesAreTheCommittedOnes) {
     for (const char* name : {"vimarel.bmp", "ataki.bmp", "tmhm.bmp", "opisaniya.bmp", "rby.bmp", "gsc.bmp",
-                             "icon.bmp", "initial.bmp", "initial.tbitmap"}) {
+                             "icon.bmp", "initial.bmp", "initial.tbitmap", "starfield.bmp"}) {
         const std::span<const std::uint8_t> embedded = AssetFile(name);
         const std::vector<std::uint8_t> file = Committed(name);
         ASSERT_FALSE(embedded.empty()) << name;
@@ -137,15 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Assets, ButtonPictures,
                          });
 
 TEST(Assets, IconIsA24BitRedDeviceWithALightBlueScreen) {
-    const auto file = IconFile();
-    const Header h = ReadHeader(file);
-    EXPECT_EQ(h.infoSize, 40u);
-    EXPECT_EQ(h.bitsPerPixel, 24);
-    EXPECT_EQ(h.compression, 0u);
-    const PixelStore p = bmp::Read(file);
-    ASSERT_EQ(p.width(), 32);
-    ASSERT_EQ(p.height(), 32);
-    EXPECT_EQ(p.bitsPerPixel(), 24);
+    const PixelStore p = Read24Bit(IconFile());
+    ASSERT_TRUE(p.width() == 32 && p.height() == 32);
     int red = 0, lightBlue = 0;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
@@ -183,13 +186,43 @@ TEST(Assets, InitialPictureIsAn8BitDrawingOnYellow) {
     EXPECT_LT(background, 121 * 120 * 3 / 4);
 }
 
+TEST(Assets, StarFieldIsA24BitDarkBlueSkyWithBlueWhiteStars) {
+    const PixelStore p = Read24Bit(StarFieldFile());
+    ASSERT_TRUE(p.width() == 99 && p.height() == 100);
+    double r = 0, g = 0, b = 0;
+    std::uint32_t brightest = 0;
+    int stars = 0, notBlue = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 99; ++x) {
+            const std::uint32_t v = p.rgb(x, y);
+            r += R(v);
+            g += G(v);
+            b += B(v);
+            if (R(v) + G(v) + B(v) > R(brightest) + G(brightest) + B(brightest))
+                brightest = v;
+            stars += B(v) >= 60;
+            notBlue += B(v) < G(v) || G(v) < R(v);
+        }
+    const double n = 99 * 100;
+    EXPECT_NEAR(r / n, 4, 1);
+    EXPECT_NEAR(g / n, 8, 1);
+    EXPECT_NEAR(b / n, 15, 1);
+    EXPECT_NEAR(R(brightest), 198, 8);
+    EXPECT_NEAR(G(brightest), 214, 8);
+    EXPECT_NEAR(B(brightest), 250, 8);
+    // Scattered points, not a wash: a few per cent of the pixels, and every pixel white or bluish.
+    EXPECT_GE(stars, 50);
+    EXPECT_LE(stars, 400);
+    EXPECT_EQ(notBlue, 0);
+}
+
 TEST(Assets, InitialPictureIsStoredWithItsClassNameAndByteCount) {
     const auto stored = InitialPictureStored();
     const auto file = InitialPictureFile();
     ASSERT_EQ(stored.size(), 1 + 7 + 4 + file.size());
     EXPECT_EQ(stored[0], 7);
     EXPECT_EQ(std::string(stored.begin() + 1, stored.begin() + 8), "TBitmap");
-    EXPECT_EQ(U32(stored, 8), file.size());
+    EXPECT_EQ(le::U32(stored.data() + 8), file.size());
     EXPECT_TRUE(std::ranges::equal(stored.subspan(12), file));
 }
 

@@ -1,6 +1,7 @@
 // Every flavour of bitmap the reader takes, written by the repository's writer, decoded and compared
 // pixel for pixel with the pixels that went in, and with Qt's own reader where Qt reads the same thing.
 #include "BmpTestUtil.h"
+#include "support/NamedCases.h"
 
 #include <QImage>
 
@@ -26,9 +27,7 @@ struct Flavour {
     std::uint32_t alpha = 0;
 };
 
-void PrintTo(const Flavour& f, std::ostream* os) {
-    *os << f.name;
-}
+using named_cases::PrintTo;
 
 std::uint32_t tableColour(int i) {
     return (static_cast<std::uint32_t>(i * 97 + 13) & 0xFF) << 16 |
@@ -167,6 +166,22 @@ const Flavour kFlavours[] = {
     {"v5_rle4", 124, 4, bmp::kRle4, {}, false, {}, true},
 };
 
+// Bytes in memory that remember how far into them the reader looked.
+class RecordingSource final : public ByteSource {
+public:
+    explicit RecordingSource(std::span<const std::uint8_t> bytes) : inner_(bytes) {}
+    std::uint64_t Length() const override { return inner_.Length(); }
+    std::span<const std::uint8_t> View(std::uint64_t offset, std::size_t wanted) override {
+        const std::span<const std::uint8_t> v = inner_.View(offset, wanted);
+        furthest = std::max<std::uint64_t>(furthest, offset + v.size());
+        return v;
+    }
+    std::uint64_t furthest = 0;
+
+private:
+    MemorySource inner_;
+};
+
 class BmpFlavour : public ::testing::TestWithParam<Flavour> {};
 
 TEST_P(BmpFlavour, DecodesEveryPixel) {
@@ -174,6 +189,16 @@ TEST_P(BmpFlavour, DecodesEveryPixel) {
     const PixelStore s = bmp::Read(fileOf(f));
     EXPECT_EQ(s.bitsPerPixel(), f.bpp);
     EXPECT_TRUE(samePixels(s, kW, kH, [&](int x, int y) { return expected(f, x, y); }));
+    // Loading from a file reads only the bytes the headers name, never what follows the pixels (run-length
+    // data without a stated size runs to its end marker, so there all of it).
+    bmptest::Bytes padded = fileOf(f);
+    const std::size_t length = padded.size();
+    padded.resize(length + 4096, 0xAB);
+    RecordingSource source(padded);
+    EXPECT_TRUE(samePixels(bmp::Read(source), kW, kH, [&](int x, int y) { return expected(f, x, y); }));
+    if (f.compression != bmp::kRle8 && f.compression != bmp::kRle4) {
+        EXPECT_LE(source.furthest, length);
+    }
     // Drawing converts whole rows, or the part of them a canvas shows, at once; it must give the same
     // colours, opaque. The regions start and end inside bytes of 1- and 4-bit rows and on their edges.
     const PixelStore::Region regions[] = {{0, 0, kW, kH}, {1, 2, kW - 3, kH - 5}, {3, 1, 20, 2},
@@ -241,10 +266,9 @@ TEST_P(BmpFlavourQt, AgreesWithQt) {
     EXPECT_EQ(bad, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, BmpFlavour, ::testing::ValuesIn(kFlavours),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(All, BmpFlavour, ::testing::ValuesIn(kFlavours), named_cases::CaseName());
 INSTANTIATE_TEST_SUITE_P(QtFair, BmpFlavourQt, ::testing::ValuesIn(qtFairFlavours()),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         named_cases::CaseName());
 
 // The channel rule at its corners, through one-pixel bit-field files: narrow channels repeat their bits,
 // wide ones keep their top 8 bits, a zero mask gives 0, and only the lowest run of a mask's bits counts.

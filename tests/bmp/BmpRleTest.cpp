@@ -1,5 +1,6 @@
 // Run-length data written by hand: escapes, clipping at the picture's edges, padding, early ends.
 #include "BmpTestUtil.h"
+#include "support/NamedCases.h"
 
 #include <optional>
 
@@ -16,9 +17,7 @@ struct RleCase {
     std::optional<std::uint32_t> imageSize = {};
 };
 
-void PrintTo(const RleCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using named_cases::PrintTo;
 
 std::uint32_t colour(int i) {
     return 0x111111u * static_cast<std::uint32_t>(i);
@@ -100,7 +99,6 @@ TEST_P(BmpRle, DecodesAsWritten) {
     }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Hand, BmpRle, ::testing::ValuesIn(kCases),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hand, BmpRle, ::testing::ValuesIn(kCases), named_cases::CaseName());
 
 } // namespace

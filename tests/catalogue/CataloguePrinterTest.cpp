@@ -1,10 +1,13 @@
 // vimarel-catalogue as built: every item and assignment a line, in the handlers' order, values intact.
 #include "CataloguePrinter.h"
 #include "Exceptions.h"
+#include "Moves.h"
 #include "RunTool.h"
 #include "Species.h"
+#include "TmHm.h"
 
 #include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -54,6 +57,80 @@ std::vector<std::string> ExpectedSpeciesLines() {
     return lines;
 }
 
+// The move list window's list and the TM/HM window's two, made from their rows directly: items first,
+// then each record's texts in the handler's order.
+std::vector<std::string> ExpectedMoveLines() {
+    std::vector<std::string> lines;
+    using Field = std::pair<const char*, const AnsiString*>;
+    const auto list = [&](const std::string& prefix, const std::vector<const AnsiString*>& items,
+                          const std::vector<std::vector<Field>>& records) {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            lines.push_back(prefix + std::to_string(i) + "\titem\t-\t" + cp1251::toUtf8(*items[i]));
+        for (std::size_t i = 0; i < records.size(); ++i)
+            for (const auto& [target, value] : records[i])
+                lines.push_back(prefix + std::to_string(i) + "\ttext\t" + target + "\t" +
+                                cp1251::toUtf8(*value));
+    };
+    std::vector<const AnsiString*> items;
+    std::vector<std::vector<Field>> records;
+    for (const Move& m : AllMoves()) {
+        items.push_back(&m.name);
+        records.push_back({{"RichEdit1", &m.description},
+                           {"RichEdit2", &m.type},
+                           {"Edit3", &m.pp},
+                           {"Edit4", &m.power},
+                           {"Edit5", &m.accuracy}});
+    }
+    list("Form1\tListBox1\t", items, records);
+    const auto tmhm = [&](const char* prefix, const std::vector<TmHm>& entries) {
+        items.clear();
+        records.clear();
+        for (const TmHm& t : entries) {
+            items.push_back(&t.number);
+            records.push_back({{"RichEdit1", &t.description},
+                               {"Edit1", &t.move},
+                               {"Edit2", &t.type},
+                               {"Edit3", &t.pp},
+                               {"Edit4", &t.power},
+                               {"Edit5", &t.accuracy}});
+        }
+        list(prefix, items, records);
+    };
+    tmhm("Form2\tListBox1\t", FirstTmHm());
+    tmhm("Form2\tListBox2\t", SecondTmHm());
+    return lines;
+}
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, '\t');)
+        fields.push_back(field);
+    if (!line.empty() && line.back() == '\t')
+        fields.emplace_back();
+    return fields;
+}
+
+// The description window's list, read from the data file itself; the item's name from the species.
+std::vector<std::string> ExpectedDescriptionLines() {
+    std::ifstream in(VIM_SOURCE_ROOT "/data/descriptions.tsv", std::ios::binary);
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("# ", 0) != 0)
+            rows.push_back(Split(line));
+    std::vector<std::string> lines;
+    const std::string prefix = "Form3\tListBox1\t";
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        lines.push_back(prefix + std::to_string(i) + "\titem\t-\t" + rows[i].at(0) + " - " +
+                        cp1251::toUtf8(AllSpecies().at(i).englishName) +
+                        (rows[i].size() > 3 ? rows[i][3] : ""));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        lines.push_back(prefix + std::to_string(i) + "\ttext\tRichEdit1\t" + rows[i].at(1));
+        lines.push_back(prefix + std::to_string(i) + "\ttext\tRichEdit2\t" + rows[i].at(2));
+    }
+    return lines;
+}
+
 TEST(CataloguePrinter, PrintsEveryItemThenEveryAssignmentOfEachListOneALine) {
     const ToolRun run = RunTool(VIM_CATALOGUE_PRINTER);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -67,7 +144,12 @@ TEST(CataloguePrinter, PrintsEveryItemThenEveryAssignmentOfEachListOneALine) {
             tabs += c == '\t';
         ASSERT_EQ(tabs, 5u) << line;
     }
-    const std::vector<std::string> expected = ExpectedSpeciesLines();
+    std::vector<std::string> expected = ExpectedSpeciesLines();
+    const std::vector<std::string> moves = ExpectedMoveLines();
+    expected.insert(expected.end(), moves.begin(), moves.end());
+    const std::vector<std::string> descriptions = ExpectedDescriptionLines();
+    ASSERT_EQ(descriptions.size(), 251u * 3);
+    expected.insert(expected.end(), descriptions.begin(), descriptions.end());
     ASSERT_EQ(printed.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         ASSERT_EQ(printed[i], expected[i]) << "line " << i + 1; // blanks included

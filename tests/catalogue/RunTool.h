@@ -2,7 +2,9 @@
 // Runs one of the build's own tools to its end and hands back what it wrote.
 #include <QProcess>
 #include <QStringList>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 
 struct ToolRun {
@@ -23,4 +25,10 @@ inline ToolRun RunTool(const char* program, const QStringList& arguments = {}) {
     run.out = process.readAllStandardOutput().toStdString();
     run.err = process.readAllStandardError().toStdString();
     return run;
+}
+
+// The whole of a file a tool wrote, byte for byte.
+inline std::string ReadText(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

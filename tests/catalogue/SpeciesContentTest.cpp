@@ -2,6 +2,7 @@
 #include "RowGuard.h"
 #include "Species.h"
 #include "SpeciesCatalogue.h"
+#include "Vocabulary.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,10 +17,6 @@
 namespace {
 
 using Numbers = std::set<int>;
-
-std::string U(const AnsiString& s) {
-    return cp1251::toUtf8(s);
-}
 
 // By number rather than position, so that a gap in the data shows as the species missing.
 const Species& Number(int n) {
@@ -54,15 +51,6 @@ std::vector<std::string> Split(const std::string& text, const std::string& by) {
         parts.push_back(text.substr(start, at - start));
     parts.push_back(text.substr(start));
     return parts;
-}
-
-const char* const kTypeNames[] = {"Обычный",       "Водный",   "Психический", "Летающий",   "Ядовитый",
-                                  "Травяной",      "Земляной", "Боевой",      "Огненный",   "Насекомое",
-                                  "Электрический", "Ледяной",  "Каменный",    "Призрачный", "Темный",
-                                  "Драконий",      "Стальной"};
-
-bool IsTypeName(const std::string& s) {
-    return std::find(std::begin(kTypeNames), std::end(kTypeNames), s) != std::end(kTypeNames);
 }
 
 TEST(SpeciesContent, TheTwoListsHold151And100SpeciesInNumberOrder) {

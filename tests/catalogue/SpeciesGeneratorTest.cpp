@@ -43,10 +43,7 @@ protected:
         return RunTool(VIM_SPECIES_GENERATOR, arguments);
     }
     QString Output() const { return dir_.filePath("out.cpp"); }
-    std::string OutputText() const {
-        std::ifstream in(Output().toStdString(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string OutputText() const { return ReadText(Output()); }
 
 private:
     QTemporaryDir dir_;
@@ -85,6 +82,12 @@ TEST_F(SpeciesGenerator, EveryFaultOfTheDataStopsTheBuildWithItsPlace) {
          "a.tsv:2: error: field 10 (description or line 1): 244 characters, at most 243 for a text"},
         {"a line of 246 characters", kHeader + Row("001", "Vollik", "lines\tа\t" + Repeat("ж", 246)),
          "a.tsv:2: error: field 11 (line 2): 246 characters, at most 245 for a line"},
+        {"a line cut inside a sentence", kHeader + Row("001", "Vollik", "lines\tЖивёт в норах\tу реки."),
+         "a.tsv:2: error: field 10 (description or line 1): does not end a sentence"},
+        {"a last line cut inside a sentence", kHeader + Row("001", "Vollik", "lines\tЖивёт.\tУ реки,"),
+         "a.tsv:2: error: field 11 (line 2): does not end a sentence"},
+        {"a blank after the full stop", kHeader + Row("001", "Vollik", "lines\tЖивёт в норах у реки. "),
+         "a.tsv:2: error: field 10 (description or line 1): does not end a sentence"},
         {"a number out of order", kHeader + Row("001") + Row("003"),
          "a.tsv:3: error: field 1 (number): species 003 where 2 belongs"},
         {"a repeated number", kHeader + Row("001") + Row("001"),
@@ -111,8 +114,9 @@ TEST_F(SpeciesGenerator, EveryFaultOfTheDataStopsTheBuildWithItsPlace) {
 }
 
 TEST_F(SpeciesGenerator, DescriptionLimitsCountCharactersNotBytes) {
-    Write("a.tsv", kHeader + Row("001", "Vollik", "text\t" + Repeat("ж", 243)) +
-                       Row("002", "Vollik", "lines\t" + Repeat("ж", 245) + "\t" + Repeat("ё", 245) + "\tж"));
+    Write("a.tsv",
+          kHeader + Row("001", "Vollik", "text\t" + Repeat("ж", 243)) +
+              Row("002", "Vollik", "lines\t" + Repeat("ж", 244) + ".\t" + Repeat("ё", 244) + "…\tЖ!"));
     const ToolRun run = Generate({"1", "a.tsv"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(OutputText().find("kRowCount = 2;"), std::string::npos);
@@ -146,6 +150,16 @@ TEST_F(SpeciesGenerator, FilesFollowOneAnotherAndMayStillBeShort) {
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
         EXPECT_NE((c.exitCode ? run.err : OutputText()).find(c.text), std::string::npos) << run.err;
     }
+}
+
+// Each line ends a sentence, whichever closing mark it takes; a text may end as it likes.
+TEST_F(SpeciesGenerator, LinesEndAtTheEndOfASentence) {
+    Write("a.tsv", kHeader + Row("001", "Vollik", "lines\tЖивёт.\tКто там?\tУходи!") +
+                       Row("002", "Vollik", "lines\tГоворят: «Ушёл…»\tВ норе (у реки.)") +
+                       Row("003", "Vollik", "text\tЖивёт в норах у реки"));
+    const ToolRun run = Generate({"1", "a.tsv"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(OutputText().find("kRowCount = 3;"), std::string::npos);
 }
 
 TEST_F(SpeciesGenerator, BlanksReachTheTableByteForByte) {

@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "ListBox.h"
 #include "support/AppFixture.h"
+#include "support/Ink.h"
 #include "support/Pattern.h"
 #include "support/Pictures.h"
 
@@ -185,23 +186,33 @@ TEST_F(OutlookBtnTest, ClicksOnlyWhenReleasedOnTheButtonAndOncePerDoubleClick) {
 }
 
 // A jump in one motion leaves no move over the form itself between the button and the child window.
-TEST_F(OutlookBtnTest, JumpingStraightIntoAChildWindowLeavesTheButton) {
+TEST_F(OutlookBtnTest, JumpingStraightIntoAnotherWindowLeavesTheButton) {
     button->SetBounds(10, 10, 60, 30);
     TListBox list(form.get());
     list.SetBounds(100, 10, 80, 40);
     list.SetItems({"one", "two"});
     TEdit edit(form.get());
     edit.SetBounds(100, 60, 80, 21);
+    TForm other;
+    other.SetClientSize(50, 50);
+    other.Show();
+    processEvents();
     QWindow* w = handle(*form);
-    for (QPoint into : {QPoint(140, 30), QPoint(140, 70)}) {
+    const struct {
+        const char* what;
+        QWindow* window;
+        QPoint at;
+    } jumps[] = {{"list", w, {140, 30}}, {"edit", w, {140, 70}}, {"other form", handle(other), {25, 25}}};
+    for (const auto& jump : jumps) {
         QTest::mouseMove(w, onButton(20, 15));
-        ASSERT_TRUE(button->Hot());
-        QTest::mouseMove(w, into);
+        ASSERT_TRUE(button->Hot()) << jump.what;
+        QTest::mouseMove(jump.window, jump.at);
         processEvents();
-        EXPECT_FALSE(button->Hot()) << into.x() << "," << into.y();
+        EXPECT_FALSE(button->Hot()) << jump.what;
         EXPECT_EQ(edge(
                       *this, [&](int x, int y) { return at(x, y); }, 60, 30),
-                  Look::None);
+                  Look::None)
+            << jump.what;
     }
 }
 
@@ -230,11 +241,30 @@ TEST_F(OutlookBtnTest, PropertyWritesRepaintOnlyOnChangeButBitmapAlways) {
 TEST_F(OutlookBtnTest, CaptionGoesThreePixelsBelowThePicture) {
     button->SetBounds(10, 10, 60, 40);
     button->SetBitmap(MakeBitmap(16, 16, [](int, int) { return 0x00FF00u; }));
+    TFont font = button->Font();
+    font.Color = clYellow;
+    button->SetFont(font);
     button->SetCaption("Ab");
     form->Window()->repaint();
     const int th = button->Canvas().TextHeight("W");
     const int y = (40 - 16 - th) / 2;
     EXPECT_EQ(button->BitmapRect(), (TRect{22, y, 38, y + 16}));
+
+    // Where the same text's ink lies in a line drawn at the top of a plain canvas.
+    const auto yellow = [](Rgb32 p) { return (p | 0xFF000000u) == ColorToRGB(clYellow); };
+    std::vector<Rgb32> plain(60 * 40, 0xFF000000u);
+    TCanvas c({plain.data(), 60, 40, 60}, {0, 0}, {0, 0, 60, 40});
+    c.Font = button->Font();
+    c.Brush.Style = TBrushStyle::bsClear;
+    TRect line{0, 0, 60, th};
+    c.DrawText("Ab", line, DT_CENTER);
+    const TRect expected = InkBox({0, 0, 60, 40}, [&](int px, int py) {
+        return yellow(plain[static_cast<std::size_t>(py) * 60 + px]);
+    });
+    ASSERT_FALSE(expected.IsEmpty());
+    const TRect caption = InkBox({0, 0, 60, 40}, [&](int px, int py) { return yellow(at(px, py)); });
+    const int below = y + 16 + 3;
+    EXPECT_EQ(caption, (TRect{expected.Left, expected.Top + below, expected.Right, expected.Bottom + below}));
 }
 
 TEST_F(OutlookBtnTest, AnExceptionInAHandlerIsReportedAndTheProgramGoesOn) {

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr TColor kBeneath = 0x00804020; // a non-black window colour, so transparent pixels show
-
 struct Expected {
     TForm* (*form)();
     TOutlookBtn* (*button)();
@@ -37,14 +35,17 @@ const Expected kButtons[] = {
 
 using ProgramButtons = ProgramFixture;
 
-// Every picture lands where the layout puts it, and exactly its black pixels let the window through;
-// buttons that overlap by a pixel are composed in creation order.
-TEST_F(ProgramButtons, PicturesLandInPlaceAndOnlyBlackIsTransparent) {
+// Every picture lands where the layout puts it, and exactly its black pixels let the star field beneath
+// show through; buttons that overlap by a pixel are composed in creation order.
+TEST_F(ProgramButtons, PicturesLandInPlaceAndOnlyBlackShowsTheStars) {
+    const TRgbImage& sky = SharedStarField().Rgb();
+    std::vector<Rgb32> stars(536 * 370);
+    for (int y = 0; y < 370; ++y)
+        for (int x = 0; x < 536; ++x)
+            stars[static_cast<std::size_t>(y) * 536 + x] = sky.At(x % sky.Width, y % sky.Height);
     std::map<TForm*, std::vector<Rgb32>> expected;
-    for (int i = 0; i < 4; ++i) {
-        form(i)->Color = kBeneath;
-        expected[form(i)].assign(536 * 370, ColorToRGB(kBeneath));
-    }
+    for (int i = 0; i < 4; ++i)
+        expected[form(i)] = stars;
     for (TForm* f : {static_cast<TForm*>(Form4), static_cast<TForm*>(Form1), static_cast<TForm*>(Form2),
                      static_cast<TForm*>(Form3)})
         for (TGraphicControl* c : f->GraphicControls()) {

@@ -156,8 +156,11 @@ TEST_F(NavigationTest, StartUpShowsOnlyTheSpeciesWindowCentredWithItsCaptions) {
     const QImage icon = QApplication::windowIcon().pixmap(32, 32).toImage();
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.pixel(16, 16) | 0xFF000000u, ProgramIcon().At(16, 16) | 0xFF000000u);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
+        // A widget without an icon of its own answers with the application's, so ask which it has.
+        EXPECT_EQ(form(i)->Window()->testAttribute(Qt::WA_SetWindowIcon), i == 1 || i == 2) << i;
         EXPECT_EQ(form(i)->Window()->windowIcon().pixmap(32, 32).toImage().pixel(16, 16), icon.pixel(16, 16));
+    }
     EXPECT_EQ(Form4->Left(), 190);
     EXPECT_EQ(Form4->Top(), 134);
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });

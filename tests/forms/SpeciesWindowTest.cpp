@@ -1,12 +1,14 @@
-#include "BmpWriter.h"
 #include "Species.h"
+#include "support/Pictures.h"
 #include "support/Program.h"
+#include "support/ScratchFolder.h"
 
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,42 +21,21 @@ namespace fs = std::filesystem;
 class SpeciesWindow : public ProgramFixture {
 protected:
     void SetUp() override {
-        home_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("vimarel-species-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "Images");
-        fs::current_path(dir_);
+        folder_.emplace();
         ProgramFixture::SetUp();
         Form4->Show();
         processEvents();
     }
     void TearDown() override {
         ProgramFixture::TearDown();
-        fs::current_path(home_);
-        fs::remove_all(dir_);
+        folder_.reset();
     }
 
     // Images/NNN.bmp, number + 10 pixels wide.
     static void putPicture(int number) {
-        bmp::WriteOptions o;
-        o.bitsPerPixel = 24;
-        const auto bytes = bmp::Write(
-            number + 10, 5, [](int, int) { return 0x00336699u; }, {}, o);
-        char name[32];
-        std::snprintf(name, sizeof name, "Images/%03d.bmp", number);
-        std::ofstream(name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-
-    // A press and release on row i of a list scrolled to its top.
-    static void clickRow(TListBox& list, int row) {
-        auto* area = static_cast<QAbstractScrollArea*>(list.Widget());
-        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(10, row * list.ItemHeight() + 6));
-        processEvents();
-    }
-    static void key(TListBox& list, Qt::Key k) {
-        QTest::keyClick(list.Widget(), k);
-        processEvents();
+        char name[16];
+        std::snprintf(name, sizeof name, "%03d.bmp", number);
+        ScratchFolder::Put(name, BitmapFile(number + 10, 5, [](int, int) { return 0x00336699u; }));
     }
 
     // The six fields as the user sees them.
@@ -89,7 +70,7 @@ protected:
     }
 
 private:
-    fs::path home_, dir_;
+    std::optional<ScratchFolder> folder_; // made before the program starts, gone after it ends
     std::vector<AnsiString> loads_;
 };
 
@@ -226,6 +207,34 @@ TEST_F(SpeciesWindow, EveryListRowFitsBesideTheScrollBar) {
     for (TListBox* list : {Form4->ListBox2.get(), Form4->ListBox1.get()})
         for (int i = 0; i < list->Count(); ++i)
             EXPECT_LE(list->TextWidth(i), list->TextRoom()) << list->Name << " row " << i;
+}
+
+// What the user sees: the window as painted with its child windows, probed for the text colours. A
+// caption or field drawn in the background colour (or not at all) leaves none of its text's colour.
+TEST_F(SpeciesWindow, LabelsAndFilledFieldsShowTheirTextInTheirTextColour) {
+    putPicture(1);
+    clickRow(*Form4->ListBox2, 0);
+    ASSERT_FALSE(Edit(1).empty());
+    const QImage shown = Form4->Window()->grab().toImage();
+    const auto inkIn = [&](const TControl& c, TColor colour) {
+        const QRgb ink = ColorToRGB(colour);
+        int count = 0;
+        for (int y = c.Top(); y < c.Top() + c.Height(); ++y)
+            for (int x = c.Left(); x < c.Left() + c.Width(); ++x)
+                count += (shown.pixel(x, y) | 0xFF000000u) == ink;
+        return count;
+    };
+    for (TLabel* label : {Form4->Label1.get(), Form4->Label2.get(), Form4->Label3.get(), Form4->Label4.get(),
+                          Form4->Label5.get()}) {
+        ASSERT_NE(ColorToRGB(label->Font().Color), ColorToRGB(Form4->Color)) << label->Name;
+        EXPECT_GT(inkIn(*label, label->Font().Color), 10) << label->Name;
+    }
+    for (TWinControl* field :
+         std::initializer_list<TWinControl*>{Form4->Edit1.get(), Form4->Edit2.get(), Form4->Edit3.get(),
+                                             Form4->Edit4.get(), Form4->ListBox2.get()}) {
+        ASSERT_NE(ColorToRGB(field->Font().Color), ColorToRGB(field->Color())) << field->Name;
+        EXPECT_GT(inkIn(*field, field->Font().Color), 10) << field->Name;
+    }
 }
 
 TEST_F(SpeciesWindow, LabelsComeOutCloseToTheirLaidOutSizes) {

@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "Label.h"
 #include "support/AppFixture.h"
+#include "support/Ink.h"
 
 #include <gtest/gtest-spi.h>
 #include <vector>
@@ -15,13 +16,9 @@ protected:
 
     // The box of every pixel that is not paper, empty when there is none.
     static TRect inkBox(const TPixelBuffer& b, const TRect& area) {
-        TRect box{area.Right, area.Bottom, area.Left, area.Top};
-        for (int y = area.Top; y < area.Bottom; ++y)
-            for (int x = area.Left; x < area.Right; ++x)
-                if ((b.Bits[static_cast<std::size_t>(y) * b.Stride + x] | 0xFF000000u) != kPaper)
-                    box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
-                           std::max(box.Bottom, y + 1)};
-        return box.IsEmpty() ? TRect{} : box;
+        return InkBox(area, [&](int x, int y) {
+            return (b.Bits[static_cast<std::size_t>(y) * b.Stride + x] | 0xFF000000u) != kPaper;
+        });
     }
 };
 

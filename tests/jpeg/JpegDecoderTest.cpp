@@ -3,6 +3,7 @@
 
 #include "Exceptions.h"
 #include "jpeg/JpegFixtures.h"
+#include "support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
@@ -57,9 +58,7 @@ struct Case {
     Encoding encoding;
 };
 
-template <class T> std::string ParamName(const testing::TestParamInfo<T>& p) {
-    return p.param.name;
-}
+using named_cases::PrintTo;
 
 // -- Header ----------------------------------------------------------------------------------------
 
@@ -91,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HeaderCase{"ProgressiveGrayscale", Enc(40, 40, 1, true, 1, 1), true, true},
                     HeaderCase{"OnePixel", Enc(1, 1, 3, false), false, false},
                     HeaderCase{"Cmyk", Enc(20, 10, 4, false, 1, 1), false, false}),
-    ParamName<HeaderCase>);
+    named_cases::CaseName());
 
 class JpegHeaderErrorTest : public testing::TestWithParam<FatalCase> {};
 
@@ -127,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // width * height * 3 just above 256 MiB, and the largest frame a file can state.
                     FatalCase{"JustTooBig", Sized(9460, 9460), JERR_IMAGE_TOO_BIG},
                     FatalCase{"LargestFrame", Sized(65500, 65500), JERR_IMAGE_TOO_BIG}),
-    ParamName<FatalCase>);
+    named_cases::CaseName());
 
 TEST(JpegHeader, LargestAcceptedSizeLoads) {
     const auto bytes = Sized(9459, 9459); // 9459 * 9459 * 3 is just under 256 MiB
@@ -159,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Files, JpegColourTest,
                                          Case{"RestartsProgressive", Enc(90, 70, 3, true, 2, 2, 1)},
                                          Case{"OnePixel", Enc(1, 1, 3, false)},
                                          Case{"OddSize", Enc(17, 9, 3, false)}),
-                         ParamName<Case>);
+                         named_cases::CaseName());
 
 void ExpectNear(std::uint32_t got, std::uint32_t want, int tolerance) {
     for (int shift : {16, 8, 0}) {
@@ -209,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Files, JpegGrayscaleTest,
                          testing::Values(Case{"Baseline", Enc(121, 121, 1, false, 1, 1)},
                                          Case{"Progressive", Enc(64, 64, 1, true, 1, 1)},
                                          Case{"Restarts", Enc(45, 30, 1, false, 1, 1, 2)}),
-                         ParamName<Case>);
+                         named_cases::CaseName());
 
 TEST(JpegEightBit, ColourIsQuantisedInTwoPassesWithAPaletteInBlueGreenRedOrder) {
     const auto bytes = Encode(Enc(121, 121, 3, false));
@@ -284,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Files, JpegCmykTest,
                                          CmykCase{"AdobeYcck", true, true, JpegPixelFormat::Bits24},
                                          CmykCase{"PlainCmyk", false, false, JpegPixelFormat::Bits24},
                                          CmykCase{"AdobeCmykEightBit", false, true, JpegPixelFormat::Bits8}),
-                         ParamName<CmykCase>);
+                         named_cases::CaseName());
 
 // -- Damaged files ---------------------------------------------------------------------------------
 
@@ -313,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Files, JpegTruncatedTest,
                          testing::Values(TruncationCase{"BaselineHalf", Enc(121, 121, 3, false), 0.5},
                                          TruncationCase{"BaselineNoData", Enc(121, 121, 3, false), 0.0},
                                          TruncationCase{"ProgressiveHalf", Enc(121, 121, 3, true), 0.5}),
-                         ParamName<TruncationCase>);
+                         named_cases::CaseName());
 
 TEST(JpegTruncated, RowsBeforeTheCutAreThePicturesOwn) {
     const auto whole = Encode(Enc(121, 121, 3, false));

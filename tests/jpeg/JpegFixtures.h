@@ -12,6 +12,9 @@
 
 #include <jpeglib.h>
 
+#include "../support/NamedCases.h"
+#include "JpegJump.h"
+
 namespace jpegfx {
 
 struct Encoding {
@@ -37,6 +40,7 @@ struct FatalCase {
     std::vector<std::uint8_t> bytes;
     int code;
 };
+using named_cases::PrintTo;
 
 // A test picture's encoding: 4:2:0 for colour unless told otherwise, 1x1 for other component counts.
 inline Encoding Enc(int w, int h, int components, bool progressive = false, int hs = 0, int vs = 0,
@@ -100,24 +104,9 @@ inline std::vector<std::uint8_t> Quadrants(int size, int components, const std::
 }
 
 namespace detail {
-struct Err {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-};
-[[noreturn]] inline void Exit(j_common_ptr c) {
-    std::longjmp(reinterpret_cast<Err*>(c->err)->jump, 1);
-}
-inline void Quiet(j_common_ptr) {}
-inline void QuietEmit(j_common_ptr, int) {}
-inline void Hook(Err* e) {
-    e->pub.error_exit = Exit;
-    e->pub.output_message = Quiet;
-    e->pub.emit_message = QuietEmit;
-}
-
 struct EncodeState {
     jpeg_compress_struct c;
-    Err err;
+    JpegJump err;
     unsigned char* out;
     unsigned long size;
 };
@@ -163,8 +152,7 @@ inline bool GuardedEncode(EncodeState* s, const Encoding* e, const std::uint8_t*
 
 inline std::vector<std::uint8_t> Encode(const Encoding& e, const std::vector<std::uint8_t>& pixels) {
     detail::EncodeState s{};
-    s.c.err = jpeg_std_error(&s.err.pub);
-    detail::Hook(&s.err);
+    s.c.err = s.err.Manager();
     const bool ok = detail::GuardedEncode(&s, &e, pixels.data());
     std::vector<std::uint8_t> bytes;
     if (ok)
@@ -196,7 +184,7 @@ struct DecodeRequest {
 namespace detail {
 struct DecodeState {
     jpeg_decompress_struct d;
-    Err err;
+    JpegJump err;
     unsigned char* pixels; // malloc'd by the guarded function, freed by its caller
     JSAMPROW row;
     std::uint32_t colors[256]; // 0x00RRGGBB, read before the colour map goes with the image's memory
@@ -249,8 +237,7 @@ inline bool GuardedDecode(DecodeState* s, const std::uint8_t* data, std::size_t 
 
 inline Reference Decode(const std::vector<std::uint8_t>& bytes, const DecodeRequest& r = {}) {
     detail::DecodeState s{};
-    s.d.err = jpeg_std_error(&s.err.pub);
-    detail::Hook(&s.err);
+    s.d.err = s.err.Manager();
     Reference ref;
     if (!detail::GuardedDecode(&s, bytes.data(), bytes.size(), &r)) {
         ref.errorCode = s.err.pub.msg_code;

@@ -6,7 +6,8 @@
 
 #include "Exceptions.h"
 #include "jpeg/JpegFixtures.h"
-#include "jpeg/ScratchFolder.h"
+#include "support/NamedCases.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 using namespace jpegfx;
 
 namespace {
+
+using named_cases::PrintTo;
 
 // A canvas over a buffer of its own, cleared to one colour.
 struct Surface {
@@ -86,7 +89,7 @@ protected:
     static TJPEGImage* Jpeg(TPicture& p) { return dynamic_cast<TJPEGImage*>(p.Graphic()); }
 
 private:
-    ScratchFolder folder_{"jpeg-files"};
+    ScratchFolder folder_;
 };
 
 TEST_F(JpegFiles, EveryLetterCaseOfBothExtensionsLoadsTheHeaderOnly) {
@@ -205,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"ProgressiveColour", Enc(61, 45, 3, true), JpegPixelFormat::Bits24, 24, {}},
         DrawCase{"Grey", Enc(121, 121, 1), JpegPixelFormat::Bits24, 8, {JCS_GRAYSCALE, true, false}},
         DrawCase{"EightBitColour", Enc(121, 121, 3), JpegPixelFormat::Bits8, 8, {JCS_EXT_RGB, true, true}}),
-    [](const auto& p) { return std::string(p.param.name); });
+    named_cases::CaseName());
 
 // Only what the canvas can show is drawn, wherever the rectangle lies against its edges.
 TEST(JpegImage, DrawsAtTheRectanglesCornerClippedToTheCanvas) {
@@ -260,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Files, JpegFatalAtDrawingTest,
                                          FatalCase{"NoQuantisationTables",
                                                    WithoutSegments(Encode(Enc(40, 30, 3)), 0xDB),
                                                    JERR_NO_QUANT_TABLE}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         named_cases::CaseName());
 
 TEST(JpegImage, ZeroLengthLoadsWithSizeZero) {
     const auto g = Loaded({});

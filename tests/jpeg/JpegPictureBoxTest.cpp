@@ -4,8 +4,8 @@
 #include "JpegImage.h"
 
 #include "jpeg/JpegFixtures.h"
-#include "jpeg/ScratchFolder.h"
 #include "support/AppFixture.h"
+#include "support/ScratchFolder.h"
 
 using namespace jpegfx;
 
@@ -56,7 +56,7 @@ protected:
     std::unique_ptr<TImage> image;
 
 private:
-    ScratchFolder folder_{"jpeg-box"};
+    ScratchFolder folder_;
 };
 
 TEST_F(JpegPictureBox, ALoadedPictureIsDecodedAtThePaintAndShownPixelForPixel) {

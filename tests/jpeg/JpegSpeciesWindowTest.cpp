@@ -4,8 +4,8 @@
 #include "Species.h"
 
 #include "jpeg/JpegFixtures.h"
-#include "jpeg/ScratchFolder.h"
 #include "support/Program.h"
+#include "support/ScratchFolder.h"
 
 #include <QAbstractScrollArea>
 
@@ -35,7 +35,7 @@ protected:
     static TJPEGImage* shown() { return dynamic_cast<TJPEGImage*>(Form4->Image1->Picture().Graphic()); }
 
 private:
-    ScratchFolder folder_{"jpeg-species"}; // made before the program starts
+    ScratchFolder folder_; // made before the program starts
 };
 
 TEST_F(JpegSpeciesWindow, TheSecondRowShowsImages153) {

@@ -2,13 +2,13 @@
 // could never hold before reading the rest, and memory that runs out anyway is reported as such. The
 // files are sparse, so they cost no disk.
 #include "Bitmap.h"
-#include "BitmapFiles.h"
 #include "BmpReader.h"
 #include "Exceptions.h"
 #include "JpegDecoder.h"
 #include "Picture.h"
-#include "ScratchDir.h"
 #include "support/AppFixture.h"
+#include "support/Pictures.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ class HugeFile : public AppFixture {
 protected:
     // A file of the given length that starts with head and holds nothing after it.
     static void sparse(const char* name, const Bytes& head, std::uint64_t length) {
-        ScratchDir::write(name, head);
+        ScratchFolder::Write(name, head);
         ASSERT_EQ(::truncate(name, static_cast<off_t>(length)), 0) << name;
     }
     // What the species window's handler would report for this load; "" when none.
@@ -43,7 +43,7 @@ protected:
         return u.ru_maxrss;
     }
 
-    ScratchDir dir;
+    ScratchFolder dir;
     TPicture picture;
 };
 

@@ -4,11 +4,11 @@
 #include "Image.h"
 #include "Assets.h"
 #include "Bitmap.h"
-#include "BitmapFiles.h"
 #include "Exceptions.h"
-#include "ScratchDir.h"
 #include "support/AppFixture.h"
 #include "support/Pattern.h"
+#include "support/Pictures.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ protected:
         form->Window()->repaint();
     }
 
-    ScratchDir dir;
+    ScratchFolder dir;
     std::unique_ptr<TForm> form;
     std::unique_ptr<Pattern> pattern;
     std::unique_ptr<TImage> image;
@@ -107,9 +107,9 @@ TEST_F(ImageTest, DrawsUnscaledAtTheTopLeftClippedToTheBox) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         seed += 17;
-        ScratchDir::write("Images/001.bmp",
-                          c.w ? BitmapFile(c.w, c.h, [&](int x, int y) { return Gradient(x, y, seed); })
-                              : std::vector<std::uint8_t>{});
+        ScratchFolder::Write("Images/001.bmp",
+                             c.w ? BitmapFile(c.w, c.h, [&](int x, int y) { return Gradient(x, y, seed); })
+                                 : std::vector<std::uint8_t>{});
         image->Picture().LoadFromFile("Images\\001.bmp");
         EXPECT_EQ(image->Opaque(), c.opaque);
         EXPECT_TRUE(showsPictureOverPattern());

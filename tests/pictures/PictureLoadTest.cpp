@@ -3,11 +3,11 @@
 // and announces nothing.
 #include "Assets.h"
 #include "Bitmap.h"
-#include "BitmapFiles.h"
 #include "Exceptions.h"
 #include "FileFormats.h"
 #include "Picture.h"
-#include "ScratchDir.h"
+#include "support/Pictures.h"
+#include "support/ScratchFolder.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -59,7 +59,7 @@ Bytes jpegFile() {
 class PictureLoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        ScratchDir::write("keep.bmp", BitmapFile(3, 2, [](int x, int y) { return Gradient(x, y); }));
+        ScratchFolder::Write("keep.bmp", BitmapFile(3, 2, [](int x, int y) { return Gradient(x, y); }));
         picture.LoadFromFile("keep.bmp");
         previous = picture.Graphic();
         picture.OnChange = [this](TObject*) { ++changes; };
@@ -72,7 +72,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    ScratchDir dir;
+    ScratchFolder dir;
     TPicture picture;
     TGraphic* previous = nullptr;
     int changes = 0;
@@ -117,7 +117,7 @@ TEST_F(PictureLoad, UnknownExtensionIsNamedAsWrittenAndChangesNothing) {
 }
 
 TEST_F(PictureLoad, ExtensionLetterCaseDoesNotMatterButTheNameDoes) {
-    ScratchDir::write("Images/X.BMP", BitmapFile(5, 4, [](int x, int y) { return Gradient(x, y, 9); }));
+    ScratchFolder::Write("Images/X.BMP", BitmapFile(5, 4, [](int x, int y) { return Gradient(x, y, 9); }));
     EXPECT_EQ(outcome([&] { picture.LoadFromFile("Images\\x.bmp"); }),
               "EFOpenError: Cannot open file Images\\x.bmp");
     EXPECT_TRUE(keptPrevious());
@@ -170,14 +170,14 @@ TEST_F(PictureLoad, RefusedBitmapsKeepThePreviousPicture) {
          kNotValid},
     };
     for (const auto& c : cases) {
-        ScratchDir::write("Images/001.bmp", c.content);
+        ScratchFolder::Write("Images/001.bmp", c.content);
         EXPECT_EQ(outcome([&] { picture.LoadFromFile("Images\\001.bmp"); }), c.expected) << c.what;
         EXPECT_TRUE(keptPrevious()) << c.what;
     }
 }
 
 TEST_F(PictureLoad, ZeroLengthBitmapIsAnEmptyPicture) {
-    ScratchDir::write("Images/001.bmp", Bytes{});
+    ScratchFolder::Write("Images/001.bmp", Bytes{});
     picture.LoadFromFile("Images\\001.bmp");
     EXPECT_NE(picture.Graphic(), previous);
     EXPECT_NE(dynamic_cast<TBitmap*>(picture.Graphic()), nullptr);
@@ -188,11 +188,11 @@ TEST_F(PictureLoad, ZeroLengthBitmapIsAnEmptyPicture) {
 
 // The file is read again on every load: nothing is cached by name.
 TEST_F(PictureLoad, SameFileLoadedTwiceIsReadTwice) {
-    ScratchDir::write("Images/001.bmp", BitmapFile(6, 3, [](int x, int y) { return Gradient(x, y, 1); }));
+    ScratchFolder::Write("Images/001.bmp", BitmapFile(6, 3, [](int x, int y) { return Gradient(x, y, 1); }));
     picture.LoadFromFile("Images\\001.bmp");
     const TGraphic* first = picture.Graphic();
     EXPECT_EQ(bitmapOf(picture).Pixels().rgb(5, 2), Gradient(5, 2, 1));
-    ScratchDir::write("Images/001.bmp", BitmapFile(7, 3, [](int x, int y) { return Gradient(x, y, 2); }));
+    ScratchFolder::Write("Images/001.bmp", BitmapFile(7, 3, [](int x, int y) { return Gradient(x, y, 2); }));
     picture.LoadFromFile("Images\\001.bmp");
     EXPECT_NE(picture.Graphic(), first);
     EXPECT_EQ(picture.Width(), 7);
@@ -212,7 +212,7 @@ TEST_F(PictureLoad, MetafilesAndIconsRefuseEveryFile) {
         {"p.ico", "Icon image is not valid"},
     };
     for (const auto& c : cases) {
-        ScratchDir::write(c.name, bitmap);
+        ScratchFolder::Write(c.name, bitmap);
         EXPECT_EQ(outcome([&] { picture.LoadFromFile(c.name); }),
                   std::string("EInvalidGraphic: ") + c.message)
             << c.name;
@@ -321,11 +321,11 @@ TEST(PictureStored, ReadsOnlyTheCountedBytesAndRefusesBrokenForms) {
 
 // Reading goes on past the first chunk to the very end of the file.
 TEST(ReadWholeFile, ReadsLargeFilesCompletely) {
-    ScratchDir dir;
+    ScratchFolder dir;
     Bytes big(200'000);
     for (std::size_t i = 0; i < big.size(); ++i)
         big[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
-    ScratchDir::write("sub/big.bin", big);
+    ScratchFolder::Write("sub/big.bin", big);
     EXPECT_EQ(ReadWholeFile("sub\\big.bin"), big);
     EXPECT_EQ(ReadWholeFile("sub/big.bin"), big);
 }

@@ -1,21 +1,25 @@
 #pragma once
-// Small pictures made by the tests themselves.
+// Small pictures made by the tests themselves, in memory and as bitmap files; colours are 0x00RRGGBB.
 #include "Bitmap.h"
+#include "BmpWriter.h"
 
-#include <functional>
+#include <cstdint>
+#include <vector>
 
-// A 24-bit picture whose pixel colours come from f(x, y) (0x00RRGGBB).
-inline TBitmap MakeBitmap(int w, int h, const std::function<std::uint32_t(int, int)>& f) {
-    PixelStore s(w, h, 24);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t c = f(x, y);
-            std::uint8_t* p = s.row(y) + 3 * x;
-            p[0] = c & 0xFF;
-            p[1] = (c >> 8) & 0xFF;
-            p[2] = (c >> 16) & 0xFF;
-        }
+// A 24-bit picture whose pixel colours come from f(x, y).
+inline TBitmap MakeBitmap(int w, int h, const bmp::PixelFunction& f) {
     TBitmap b;
-    b.SetPixels(std::move(s));
+    b.SetPixels(bmp::MakeStore(w, h, 24, f));
     return b;
+}
+
+// The same as a 24-bit bitmap file.
+inline std::vector<std::uint8_t> BitmapFile(int width, int height, const bmp::PixelFunction& rgb) {
+    return bmp::Write(bmp::MakeStore(width, height, 24, rgb));
+}
+
+// A colour that differs from pixel to pixel and between pictures with another seed.
+inline std::uint32_t Gradient(int x, int y, std::uint32_t seed = 0) {
+    return ((static_cast<std::uint32_t>(x) * 2 + seed) & 0xFF) << 16 |
+           ((static_cast<std::uint32_t>(y) * 2 + seed) & 0xFF) << 8 | 0x40;
 }

@@ -6,6 +6,7 @@
 #include "Unit4.h"
 #include "support/AppFixture.h"
 
+#include <QAbstractScrollArea>
 #include <QTest>
 
 class ProgramFixture : public AppFixture {
@@ -26,5 +27,15 @@ protected:
     static void click(TOutlookBtn& button) {
         QTest::mouseClick(handle(*button.Parent()), Qt::LeftButton, {},
                           QPoint(button.Left() + button.Width() / 2, button.Top() + button.Height() / 2));
+    }
+    // A press and release on row i of a list scrolled to its top.
+    static void clickRow(TListBox& list, int row) {
+        auto* area = static_cast<QAbstractScrollArea*>(list.Widget());
+        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(10, row * list.ItemHeight() + 6));
+        processEvents();
+    }
+    static void key(TListBox& list, Qt::Key k) {
+        QTest::keyClick(list.Widget(), k);
+        processEvents();
     }
 };

@@ -6,29 +6,15 @@
 #include <stdexcept>
 #include <string>
 
-#include <jpeglib.h>
+#include "JpegJump.h"
 
 namespace art {
 namespace {
 
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void ErrorExit(j_common_ptr cinfo) {
-    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    err->pub.format_message(cinfo, err->message);
-    std::longjmp(err->jump, 1);
-}
-
-void Silent(j_common_ptr) {}
-
 // The compressor and the buffer that jpeg_mem_dest allocates, released together on every path.
 struct Compressor {
     jpeg_compress_struct cinfo{};
-    ErrorManager err{};
+    JpegJump err{};
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     ~Compressor() {
@@ -41,9 +27,7 @@ struct Compressor {
 // Kept free of objects with destructors, as libjpeg leaves it by longjmp.
 bool Compress(Compressor& c, const QImage& source, const JpegSettings& settings) {
     jpeg_compress_struct& cinfo = c.cinfo;
-    cinfo.err = jpeg_std_error(&c.err.pub);
-    c.err.pub.error_exit = ErrorExit;
-    c.err.pub.output_message = Silent;
+    cinfo.err = c.err.Manager();
     if (setjmp(c.err.jump))
         return false;
 

@@ -2,11 +2,15 @@
 // writes FOLDER/NNN.bmp for the first list and FOLDER/NNN.jpg for the second (the repository's Images/).
 // --demo draws a made-up list of species instead, for working on the drawing; --check writes nothing and
 // reports the files that differ from what would be written.
+// vimarel-artwork --toolchain: prints the libraries the pictures are drawn with (for
+// tools/artwork/drawn-with.txt, which records those of the committed pictures).
 #include "Creature.h"
 #include "Demo.h"
 #include "Families.h"
 #include "Flavours.h"
+#include "Toolchain.h"
 
+#include "Options.h"
 #include "Species.h"
 
 #include <QGuiApplication>
@@ -23,6 +27,16 @@
 namespace {
 
 constexpr int kLastBitmap = 151;
+
+constexpr const char* kUsage =
+    "Usage: vimarel-artwork [--demo] [--check] FOLDER | --toolchain\n"
+    "Draws one picture per species of the compiled catalogue into FOLDER (the repository's Images):\n"
+    "NNN.bmp for the first generation list, NNN.jpg for the second.\n"
+    "\n"
+    "  --demo       draw a made-up list of species instead, for working on the drawing\n"
+    "  --check      write nothing; report the files that differ from the drawing (exit 1 if any)\n"
+    "  --toolchain  print the libraries the pictures are drawn with (for tools/artwork/drawn-with.txt)\n"
+    "  --help       print this help and exit\n";
 
 std::vector<art::SpeciesTraits> CatalogueSpecies() {
     std::vector<art::SpeciesTraits> out;
@@ -51,21 +65,17 @@ bool WriteFile(const std::filesystem::path& p, const std::vector<std::uint8_t>& 
 } // namespace
 
 int main(int argc, char** argv) {
-    bool demo = false, check = false;
-    std::filesystem::path folder;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--demo")
-            demo = true;
-        else if (a == "--check")
-            check = true;
-        else
-            folder = a;
+    const Options options =
+        ParseOptions(std::vector<std::string>(argv, argv + argc), {"--demo", "--check", "--toolchain"}, 1);
+    const bool toolchain = options.has("--toolchain");
+    if (const int code = AnswerToolOptions(options, "vimarel-artwork", kUsage, toolchain ? 0 : 1); code >= 0)
+        return code;
+    if (toolchain) {
+        std::printf("%s\n", art::Toolchain().c_str());
+        return 0;
     }
-    if (folder.empty()) {
-        std::fprintf(stderr, "usage: vimarel-artwork [--demo] [--check] FOLDER\n");
-        return 2;
-    }
+    const bool demo = options.has("--demo"), check = options.has("--check");
+    const std::filesystem::path folder = options.operands.front();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 

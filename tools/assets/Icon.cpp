@@ -7,13 +7,15 @@
 #include <QPainter>
 #include <QPainterPath>
 
-PixelStore DrawIcon() {
-    constexpr int n = 32;
-    QImage img(n, n, QImage::Format_RGB32);
-    img.fill(QColor(0, 0, 0)); // only the surround is pure black, so it can be keyed out
+QImage PaintIcon(int size, QColor surround) {
+    QImage img(size, size,
+               surround.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    img.fill(surround);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing, true);
+        // Drawn on a 32-unit grid; larger renderings scale the same shapes.
+        p.scale(size / 32.0, size / 32.0);
 
         // Antenna behind the body, with a green light at its tip.
         p.setPen(QPen(QColor(176, 180, 196), 1.8, Qt::SolidLine, Qt::RoundCap));
@@ -64,6 +66,13 @@ PixelStore DrawIcon() {
             p.restore();
         }
     }
+    return img;
+}
+
+PixelStore DrawIcon() {
+    constexpr int n = 32;
+    // Only the surround is pure black, so it can be keyed out.
+    const QImage img = PaintIcon(n, QColor(0, 0, 0));
     PixelStore store(n, n, 24);
     for (int y = 0; y < n; ++y) {
         const QRgb* src = reinterpret_cast<const QRgb*>(img.constScanLine(y));

@@ -2,6 +2,8 @@
 // The drawings of the asset tool. Each returns the finished pixels at the depth its file is stored in.
 #include "PixelStore.h"
 
+#include <QColor>
+#include <QImage>
 #include <QString>
 #include <string>
 
@@ -15,9 +17,14 @@ ButtonPictureResult DrawButtonPicture(const QString& text, int width, int height
 
 // The program's icon: a red hand-held device with a light-blue screen, 32 x 32, 24 bits.
 PixelStore DrawIcon();
+// The same drawing at size x size pixels over the surround colour (transparent for the desktop's icons).
+QImage PaintIcon(int size, QColor surround);
 
 // The species window's first picture: our creature on plain yellow, 121 x 120, 8 bits with 256 colours.
 PixelStore DrawInitialPicture();
+
+// The windows' backdrop: a tileable night sky, 99 x 100, 24 bits.
+PixelStore DrawStarField();
 
 // The face of the button words, from fonts-dejavu-core; without it the tool stops rather than take another.
 inline constexpr const char* kLetterFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";

@@ -9,10 +9,13 @@
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(TForm* form);
-    QImage& Buffer() { return buffer_; }
+    // The surface's pixels, made (black) at the first use.
+    QImage& Buffer();
+    bool HasBuffer() const { return !buffer_.isNull(); }
     void Resize(int width, int height);
     void Invalidate(const QRect& r);
     void Flush(const QRect& r) { update(r); }
+    TForm* Owner() const { return form_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,7 +29,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void learnMargins();
+    // Takes the frame margins once the window system knows them.
+    void learnFrame();
     TForm* form_;
     QImage buffer_;
     QRegion invalid_;

@@ -1,0 +1,84 @@
+// The species click as a user makes it, on the shown window with the real picture files: rows
+// alternate so that every assignment really happens (a repeated row would only compare texts).
+// "Handler" is the click handler's own work; "PressToPixels" is a mouse press on the list row through
+// the event loop until the window has repainted the new picture and fields. Run from the repository
+// root, where Images lies.
+#include "Application.h"
+#include "Program.h"
+#include "Unit4.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+namespace {
+
+struct Rows {
+    TListBox* list;
+    int a;
+    int b;
+};
+
+Rows rowsOf(int which) {
+    // Near the end of each list, so the guarded walk is nearly complete before the assignments.
+    return which == 0 ? Rows{Form4->ListBox2.get(), 147, 148} : Rows{Form4->ListBox1.get(), 97, 98};
+}
+
+void showSpecies(int which) {
+    Form4->Show();
+    Form4->ListBox2->SetVisible(which == 0);
+    Form4->ListBox1->SetVisible(which == 1);
+    QApplication::processEvents();
+}
+
+void BM_Handler(benchmark::State& state) {
+    const Rows r = rowsOf(static_cast<int>(state.range(0)));
+    showSpecies(static_cast<int>(state.range(0)));
+    bool flip = false;
+    for (auto _ : state) {
+        r.list->SetItemIndex(flip ? r.a : r.b);
+        flip = !flip;
+        if (r.list == Form4->ListBox2.get())
+            Form4->ListBox2Click(nullptr);
+        else
+            Form4->ListBox1Click(nullptr);
+        state.PauseTiming();
+        QApplication::processEvents(); // the repaint the handler asked for, outside the figure
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Handler)->Arg(0)->Arg(1)->ArgName("list")->Unit(benchmark::kMicrosecond);
+
+// Rows within the list's first page, so the press lands on them without scrolling.
+void BM_PressToPixels(benchmark::State& state) {
+    const Rows r = rowsOf(static_cast<int>(state.range(0)));
+    showSpecies(static_cast<int>(state.range(0)));
+    QWidget* viewport = static_cast<QAbstractScrollArea*>(r.list->Widget())->viewport();
+    bool flip = false;
+    for (auto _ : state) {
+        const QPoint at(10, (flip ? 20 : 21) * r.list->ItemHeight() + 6);
+        flip = !flip;
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+        state.PauseTiming();
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PressToPixels)->Arg(0)->Arg(1)->ArgName("list")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    TApplication app(argc, argv);
+    CreateProgram(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// What the build-time generators share: reading a data file (UTF-8, one record a line, tab-separated,
+// an optional "#" header on the first line), converting each field to code page 1251 with an error that
+// names file, line and field, and writing the C++ literals. No field is trimmed.
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace datafile {
+
+// A fault of the data; main prints the message and fails the build.
+struct Failure {
+    std::string message;
+};
+
+class Reader {
+public:
+    // fieldNames name the fields in error messages, field 1 first.
+    Reader(std::string path, std::span<const char* const> fieldNames)
+        : path_(std::move(path)), fieldNames_(fieldNames) {}
+
+    const std::string& Path() const { return path_; }
+    [[noreturn]] void Fail(std::size_t line, const std::string& message) const;
+    [[noreturn]] void Fail(std::size_t line, std::size_t field, const std::string& message) const;
+
+    // The field as code page 1251, or a failure naming the first character that has no byte there.
+    std::string Convert(std::size_t line, std::size_t field, const std::string& utf8) const;
+    // A number of up to 3 digits (exactly digits of them, when given).
+    int Integer(std::size_t line, std::size_t field, const std::string& text, std::size_t digits = 0) const;
+    // Fails unless the converted text is first to last characters long (one byte each in code page 1251).
+    void Length(std::size_t line, std::size_t field, const std::string& text, std::size_t first,
+                std::size_t last) const;
+
+    // Calls record(line number, fields) for every line but the header; a carriage return, an empty line
+    // or a last line without its line break fail.
+    void ForEachRecord(const std::string& data,
+                       const std::function<void(std::size_t, const std::vector<std::string>&)>& record) const;
+
+private:
+    [[noreturn]] void FailOnCharacter(std::size_t line, std::size_t field, const std::string& utf8) const;
+
+    std::string path_;
+    std::span<const char* const> fieldNames_;
+};
+
+std::vector<std::string> Split(const std::string& line);
+// A C++ string literal of the bytes; octal escapes, which never swallow a following character.
+std::string Literal(const std::string& bytes);
+std::string ReadFile(const std::string& path);
+// Writes the generated code, or reports why not; the output never survives a failure.
+int WriteOutput(const std::string& output, const std::function<std::string()>& generate);
+
+} // namespace datafile
