@@ -80,15 +80,17 @@ void MonitorProgress(j_common_ptr cinfo) noexcept {
     }
     if (m->hook == nullptr || !m->hook->report)
         return;
+    // The clock first: reading the coarse one costs less than the percentage's divisions, and within
+    // the interval (a small picture's whole decode) nothing more is needed.
+    const long long now = NowNs();
+    if (now - m->lastReportNs < std::chrono::nanoseconds(m->hook->interval).count())
+        return;
     const long long limit = std::max(1L, m->pub.pass_limit);
     const long long total = std::max(1, m->pub.total_passes);
     const long long done =
         m->pub.completed_passes * limit + std::clamp(m->pub.pass_counter, 0L, m->pub.pass_limit);
     const int percent = static_cast<int>(std::clamp(done * 100 / (limit * total), 0LL, 100LL));
     if (percent == m->lastPercent)
-        return;
-    const long long now = NowNs();
-    if (now - m->lastReportNs < std::chrono::nanoseconds(m->hook->interval).count())
         return;
     m->lastPercent = percent;
     m->lastReportNs = now;
