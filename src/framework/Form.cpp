@@ -87,8 +87,14 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     // On a dense screen Qt scales the surface by the device pixel ratio: each of its pixels becomes a
     // sharp block (uneven ones at a fractional ratio), never a blend of its neighbours.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Qt hands a blit of 96 rows or more to its thread pool, whose wake-ups cost more than copying our
+    // few rows; bands of 40 rows stay on this thread up to a device pixel ratio of 2.
+    constexpr int kBand = 40;
     for (const QRect& r : event->region())
-        p.drawImage(r, Buffer(), r);
+        for (int top = r.top(); top <= r.bottom(); top += kBand) {
+            const QRect band(r.left(), top, r.width(), std::min(kBand, r.bottom() + 1 - top));
+            p.drawImage(band, Buffer(), band);
+        }
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {

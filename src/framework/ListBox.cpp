@@ -7,15 +7,47 @@
 #include "FormWindow.h"
 #include "QtText.h"
 
+#include <QAbstractListModel>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
 
-class ListWidget : public QListWidget {
+// The rows as Qt sees them: the list box's own texts, converted only when a row is shown, so that
+// filling a list makes no object per row.
+class ListRows : public QAbstractListModel {
 public:
-    ListWidget(TListBox* owner, QWidget* parent) : QListWidget(parent), owner_(owner) {
+    explicit ListRows(const TListBox* owner) : owner_(owner) {}
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : owner_->Count(); }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= owner_->Count())
+            return {};
+        if (role == Qt::DisplayRole)
+            return ToQString(owner_->Items()[static_cast<std::size_t>(index.row())]);
+        if (role == Qt::SizeHintRole)
+            return QSize(1, owner_->ItemHeight());
+        return {};
+    }
+    // The rows were replaced.
+    void Reset() {
+        beginResetModel();
+        endResetModel();
+    }
+    // The rows keep their texts and the selection but take a new height.
+    void Relayout() {
+        emit layoutAboutToBeChanged();
+        emit layoutChanged();
+    }
+
+private:
+    const TListBox* owner_;
+};
+
+class ListWidget : public QListView {
+public:
+    ListWidget(TListBox* owner, QWidget* parent) : QListView(parent), owner_(owner), rows_(owner) {
+        setModel(&rows_);
         setSelectionMode(QAbstractItemView::SingleSelection);
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -61,6 +93,8 @@ private:
             owner_->userSelects(row);
     }
     TListBox* owner_;
+    ListRows rows_;
+    friend class TListBox;
 };
 
 void ListWidget::keyPressEvent(QKeyEvent* e) {
@@ -122,11 +156,7 @@ TListBox::~TListBox() = default;
 
 void TListBox::SetItems(std::vector<AnsiString> items) {
     items_ = std::move(items);
-    list_->clear();
-    for (const AnsiString& s : items_) {
-        auto* item = new QListWidgetItem(ToQString(s), list_);
-        item->setSizeHint(QSize(1, itemHeight_));
-    }
+    list_->rows_.Reset();
     itemIndex_ = -1;
 }
 
@@ -142,9 +172,9 @@ void TListBox::SetItemIndex(int index) {
         list_->clearSelection();
         return;
     }
-    QListWidgetItem* item = list_->item(itemIndex_);
-    list_->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
-    list_->scrollToItem(item);
+    const QModelIndex row = list_->rows_.index(itemIndex_);
+    list_->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+    list_->scrollTo(row);
 }
 
 void TListBox::userSelects(int index) {
@@ -154,14 +184,12 @@ void TListBox::userSelects(int index) {
 }
 
 int TListBox::rowAt(int y) const {
-    QListWidgetItem* item = list_->itemAt(QPoint(2, y));
-    return item ? list_->row(item) : -1;
+    return list_->indexAt(QPoint(2, y)).row();
 }
 
 void TListBox::SetItemHeight(int height) {
     itemHeight_ = height;
-    for (int i = 0; i < list_->count(); ++i)
-        list_->item(i)->setSizeHint(QSize(1, height));
+    list_->rows_.Relayout();
 }
 
 void TListBox::ChangeScale(int m, int d) {

@@ -19,10 +19,14 @@
 class RichBox : public QTextEdit {
 public:
     RichBox(TRichEdit* owner, QWidget* parent) : QTextEdit(parent), owner_(owner) {}
+    bool attached = false;
 
 protected:
-    // A scroll area leaves a right click on its frame to its parent; the frame is the box's own too.
     bool event(QEvent* e) override {
+        // Whatever reaches the box sees its text laid out (once the owner is built).
+        if (attached)
+            owner_->finishAppending();
+        // A scroll area leaves a right click on its frame to its parent; the frame is the box's own too.
         if (e->type() == QEvent::ContextMenu) {
             contextMenuEvent(static_cast<QContextMenuEvent*>(e));
             return true;
@@ -81,16 +85,45 @@ QTextEdit* box(const TWinControl* c) {
 
 } // namespace
 
+struct TRichEdit::Appending {
+    QTextCursor cursor;
+};
+
 TRichEdit::TRichEdit(TForm* parent) : TWinControl(parent, makeBox(this, parent->Window())) {
     // The windowed controls refuse context menus; the box has its own.
     box(this)->setContextMenuPolicy(Qt::DefaultContextMenu);
+    static_cast<RichBox*>(box(this))->attached = true;
     HideSelectionWithoutFocus();
     applyScrolling();
+}
+
+TRichEdit::~TRichEdit() {
+    finishAppending();
+    // The box outlives this object by a little and still receives events while it goes.
+    static_cast<RichBox*>(box(this))->attached = false;
+}
+
+TRichEdit::Appending& TRichEdit::appending() {
+    if (!appending_) {
+        appending_ = std::make_unique<Appending>(Appending{QTextCursor(box(this)->document())});
+        appending_->cursor.beginEditBlock();
+        QMetaObject::invokeMethod(
+            box(this), [this] { finishAppending(); }, Qt::QueuedConnection);
+    }
+    return *appending_;
+}
+
+void TRichEdit::finishAppending() {
+    if (!appending_)
+        return;
+    const std::unique_ptr<Appending> done = std::move(appending_);
+    done->cursor.endEditBlock();
 }
 
 void TRichEdit::SetText(const AnsiString& text) {
     if (text_ == text)
         return;
+    finishAppending();
     text_ = text;
     QString q = ToQString(text);
     q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -98,12 +131,15 @@ void TRichEdit::SetText(const AnsiString& text) {
 }
 
 void TRichEdit::Clear() {
+    // Emptied as part of the edit the lines that usually follow join, so the box lays out once.
+    QTextCursor& cursor = appending().cursor;
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
     text_.clear();
-    box(this)->clear();
 }
 
 void TRichEdit::AddLine(const AnsiString& text) {
-    QTextCursor cursor(box(this)->document());
+    QTextCursor& cursor = appending().cursor;
     cursor.movePosition(QTextCursor::End);
     // The box ends in an empty paragraph after every appended line; the new line goes into it.
     if (!cursor.block().text().isEmpty()) {
@@ -136,6 +172,7 @@ void TRichEdit::applyScrolling() {
 }
 
 AnsiString TRichEdit::SelText() const {
+    const_cast<TRichEdit*>(this)->finishAppending();
     QString text = box(this)->textCursor().selectedText();
     text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
@@ -143,6 +180,7 @@ AnsiString TRichEdit::SelText() const {
 }
 
 void TRichEdit::CopyToClipboard() {
+    finishAppending();
     if (!box(this)->textCursor().hasSelection())
         return;
     QString text = ToQString(SelText());

@@ -5,6 +5,8 @@
 // focus, and stays when the focus leaves. Its only context menu is the popup menu given to it.
 #include "WinControl.h"
 
+#include <memory>
+
 class TPopupMenu;
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
@@ -12,6 +14,7 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 class TRichEdit : public TWinControl {
 public:
     explicit TRichEdit(TForm* parent);
+    ~TRichEdit() override;
     // The whole text, paragraphs separated by "\r\n", exactly as it was given.
     AnsiString Text() const { return text_; }
     // Replaces the whole text; a text the box already shows changes nothing.
@@ -38,6 +41,12 @@ private:
     friend class RichBox;
     void popupAt(int screenX, int screenY);
     void applyScrolling();
+    // Lines appended in one go (a handler's run) share one edit of the box, so it lays its text out once,
+    // when the program next waits for events or the box is used, instead of after every line.
+    struct Appending;
+    Appending& appending();
+    void finishAppending();
+    std::unique_ptr<Appending> appending_;
     // Kept beside the widget, since Qt reads some characters back as others (a no-break space as a
     // blank), and the comparison must be exact for every byte.
     AnsiString text_;

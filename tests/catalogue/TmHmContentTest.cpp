@@ -15,7 +15,7 @@ namespace {
 
 std::vector<std::string> RowTexts(int hms) {
     std::vector<std::string> rows;
-    char text[8];
+    char text[16]; // room for any int, so the compiler sees no truncation
     for (int i = 1; i <= 50; ++i) {
         std::snprintf(text, sizeof text, "TM%02d", i);
         rows.push_back(text);

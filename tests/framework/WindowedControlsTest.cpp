@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -182,8 +184,34 @@ TEST_F(WindowedControls, RichEditComparesWithTheTextItWasGivenByteForByte) {
     EXPECT_EQ(changes.count(), made);
     box.Clear();
     box.AddLine(noBreak);
+    QCoreApplication::processEvents(); // the emptying and the line are one edit of the box
+    EXPECT_EQ(edit->document()->toRawText(), QString("a") + QChar(0xA0) + "b" + QChar(0x2029));
+    const int appended = static_cast<int>(changes.count());
+    EXPECT_GT(appended, made);
     box.SetText(noBreak + "\r\n"); // what the box shows after that line
-    EXPECT_EQ(changes.count(), made + 3) << "clear, line, and no replacement";
+    EXPECT_EQ(changes.count(), appended) << "no replacement";
+}
+
+// Lines appended in one handler's run are one edit of the box: laid out once, when the program next
+// waits for events, and seen at once by anything that reaches the box before that.
+TEST_F(WindowedControls, RichEditLinesAppendedTogetherAreOneEdit) {
+    TRichEdit box(form.get());
+    auto* edit = static_cast<QTextEdit*>(box.Widget());
+    box.SetText("old text");
+    QSignalSpy changes(edit->document(), &QTextDocument::contentsChange);
+    box.Clear();
+    box.AddLine("one");
+    box.AddLine("two");
+    EXPECT_EQ(box.Text(), "one\r\ntwo\r\n");
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("one\ntwo\n"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changes.count(), 1);
+    // A selection made right after the lines sees them laid out.
+    box.AddLine("three");
+    QTextCursor all(edit->document());
+    all.select(QTextCursor::Document);
+    edit->setTextCursor(all);
+    EXPECT_EQ(box.SelText(), "one\r\ntwo\r\nthree\r\n");
 }
 
 TEST_F(WindowedControls, RichEditScrollBarsAndWrapAreSetPerControl) {
