@@ -2,8 +2,10 @@
 // libjpeg on its own, the reference for our JPEG graphic: rows, 16 per call, into a new buffer of the
 // picture's size (as every load of the graphic makes a new bitmap), with the graphic's decoding
 // parameters: blue-green-red for colour files; a grayscale file reduced to 236 grey levels in two passes
-// with Floyd-Steinberg dithering, one byte a pixel.
+// with Floyd-Steinberg dithering, one byte a pixel. The buffer is left unfilled, as the graphic's store
+// is: clearing it first would charge the reference for work ours does not do.
 #include "JpegJump.h"
+#include "PixelStore.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -11,6 +13,8 @@
 #include <vector>
 
 namespace benchjpeg {
+
+using Pixels = std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>>;
 
 namespace detail {
 
@@ -21,7 +25,7 @@ struct Direct {
 };
 
 // Guarded by setjmp: holds no C++ object with a destructor.
-inline bool Decode(Direct* d, const std::vector<std::uint8_t>* file, std::vector<std::uint8_t>* out) {
+inline bool Decode(Direct* d, const std::vector<std::uint8_t>* file, Pixels* out) {
     if (setjmp(d->err.jump)) {
         jpeg_destroy_decompress(&d->cinfo);
         return false;
@@ -60,7 +64,7 @@ inline bool Decode(Direct* d, const std::vector<std::uint8_t>* file, std::vector
 } // namespace detail
 
 // Decodes file into out; false when libjpeg refused it.
-inline bool Decode(const std::vector<std::uint8_t>& file, std::vector<std::uint8_t>& out) {
+inline bool Decode(const std::vector<std::uint8_t>& file, Pixels& out) {
     detail::Direct d{};
     d.cinfo.err = d.err.Manager();
     return detail::Decode(&d, &file, &out);

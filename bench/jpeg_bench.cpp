@@ -42,7 +42,7 @@ void Ours(benchmark::State& state, const std::vector<std::uint8_t>& file) {
 
 void Libjpeg(benchmark::State& state, const std::vector<std::uint8_t>& file) {
     for (auto _ : state) {
-        std::vector<std::uint8_t> out;
+        benchjpeg::Pixels out;
         if (!benchjpeg::Decode(file, out))
             state.SkipWithError("libjpeg refused the file");
         benchmark::DoNotOptimize(out.data());

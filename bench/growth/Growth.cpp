@@ -90,7 +90,7 @@ void libjpeg(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
                                          std::istreambuf_iterator<char>());
-    std::vector<std::uint8_t> out;
+    benchjpeg::Pixels out;
     benchjpeg::Decode(file, out);
 }
 
