@@ -47,7 +47,6 @@ private:
 class ListWidget : public QListView {
 public:
     ListWidget(TListBox* owner, QWidget* parent) : QListView(parent), owner_(owner), rows_(owner) {
-        setModel(&rows_);
         setSelectionMode(QAbstractItemView::SingleSelection);
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -150,6 +149,8 @@ void ListWidget::keyPressEvent(QKeyEvent* e) {
 
 TListBox::TListBox(TForm* parent) : TWinControl(parent, new ListWidget(this, parent->Window())) {
     list_ = static_cast<ListWidget*>(Widget());
+    // Only now: the rows ask this object, which the widget's construction precedes.
+    list_->setModel(&list_->rows_);
 }
 
 TListBox::~TListBox() = default;
