@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -85,10 +84,6 @@ QTextEdit* box(const TWinControl* c) {
 
 } // namespace
 
-struct TRichEdit::Appending {
-    QTextCursor cursor;
-};
-
 TRichEdit::TRichEdit(TForm* parent) : TWinControl(parent, makeBox(this, parent->Window())) {
     // The windowed controls refuse context menus; the box has its own.
     box(this)->setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -98,57 +93,50 @@ TRichEdit::TRichEdit(TForm* parent) : TWinControl(parent, makeBox(this, parent->
 }
 
 TRichEdit::~TRichEdit() {
-    finishAppending();
     // The box outlives this object by a little and still receives events while it goes.
     static_cast<RichBox*>(box(this))->attached = false;
 }
 
-TRichEdit::Appending& TRichEdit::appending() {
-    if (!appending_) {
-        appending_ = std::make_unique<Appending>(Appending{QTextCursor(box(this)->document())});
-        appending_->cursor.beginEditBlock();
-        QMetaObject::invokeMethod(
-            box(this), [this] { finishAppending(); }, Qt::QueuedConnection);
-    }
-    return *appending_;
+void TRichEdit::appendLater() {
+    if (appending_)
+        return;
+    appending_ = true;
+    QMetaObject::invokeMethod(
+        box(this), [this] { finishAppending(); }, Qt::QueuedConnection);
 }
 
 void TRichEdit::finishAppending() {
     if (!appending_)
         return;
-    const std::unique_ptr<Appending> done = std::move(appending_);
-    done->cursor.endEditBlock();
+    appending_ = false;
+    show(text_);
 }
 
-void TRichEdit::SetText(const AnsiString& text) {
-    if (text_ == text)
-        return;
-    finishAppending();
-    text_ = text;
+void TRichEdit::show(const AnsiString& text) {
     QString q = ToQString(text);
     q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     box(this)->setPlainText(q);
 }
 
+void TRichEdit::SetText(const AnsiString& text) {
+    if (text_ == text)
+        return;
+    appending_ = false;
+    text_ = text;
+    show(text_);
+}
+
 void TRichEdit::Clear() {
-    // Emptied as part of the edit the lines that usually follow join, so the box lays out once.
-    QTextCursor& cursor = appending().cursor;
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();
     text_.clear();
+    appendLater();
 }
 
 void TRichEdit::AddLine(const AnsiString& text) {
-    QTextCursor& cursor = appending().cursor;
-    cursor.movePosition(QTextCursor::End);
     // The box ends in an empty paragraph after every appended line; the new line goes into it.
-    if (!cursor.block().text().isEmpty()) {
-        cursor.insertBlock();
+    if (!text_.empty() && !text_.ends_with("\r\n"))
         text_ += "\r\n";
-    }
-    cursor.insertText(ToQString(text));
-    cursor.insertBlock();
     text_ += text + "\r\n";
+    appendLater();
 }
 
 void TRichEdit::SetScrollBars(TScrollStyle style) {

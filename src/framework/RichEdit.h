@@ -5,8 +5,6 @@
 // focus, and stays when the focus leaves. Its only context menu is the popup menu given to it.
 #include "WinControl.h"
 
-#include <memory>
-
 class TPopupMenu;
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
@@ -41,12 +39,12 @@ private:
     friend class RichBox;
     void popupAt(int screenX, int screenY);
     void applyScrolling();
-    // Lines appended in one go (a handler's run) share one edit of the box, so it lays its text out once,
-    // when the program next waits for events or the box is used, instead of after every line.
-    struct Appending;
-    Appending& appending();
+    // An emptying and the lines a handler appends reach the box as one text when the program next waits
+    // for events, or as soon as anything uses the box, so it lays its text out once.
+    void appendLater();
     void finishAppending();
-    std::unique_ptr<Appending> appending_;
+    void show(const AnsiString& text);
+    bool appending_ = false;
     // Kept beside the widget, since Qt reads some characters back as others (a no-break space as a
     // blank), and the comparison must be exact for every byte.
     AnsiString text_;

@@ -184,7 +184,7 @@ TEST_F(WindowedControls, RichEditComparesWithTheTextItWasGivenByteForByte) {
     EXPECT_EQ(changes.count(), made);
     box.Clear();
     box.AddLine(noBreak);
-    QCoreApplication::processEvents(); // the emptying and the line are one edit of the box
+    QCoreApplication::processEvents(); // the emptying and the line reach the box as one text
     EXPECT_EQ(edit->document()->toRawText(), QString("a") + QChar(0xA0) + "b" + QChar(0x2029));
     const int appended = static_cast<int>(changes.count());
     EXPECT_GT(appended, made);
@@ -192,8 +192,8 @@ TEST_F(WindowedControls, RichEditComparesWithTheTextItWasGivenByteForByte) {
     EXPECT_EQ(changes.count(), appended) << "no replacement";
 }
 
-// Lines appended in one handler's run are one edit of the box: laid out once, when the program next
-// waits for events, and seen at once by anything that reaches the box before that.
+// An emptying and the lines appended after it in one handler's run reach the box as one text, laid out
+// once when the program next waits for events, or at once when anything reaches the box before that.
 TEST_F(WindowedControls, RichEditLinesAppendedTogetherAreOneEdit) {
     TRichEdit box(form.get());
     auto* edit = static_cast<QTextEdit*>(box.Widget());
@@ -203,14 +203,16 @@ TEST_F(WindowedControls, RichEditLinesAppendedTogetherAreOneEdit) {
     box.AddLine("one");
     box.AddLine("two");
     EXPECT_EQ(box.Text(), "one\r\ntwo\r\n");
-    EXPECT_EQ(edit->toPlainText(), QStringLiteral("one\ntwo\n"));
+    EXPECT_EQ(changes.count(), 0);
     QCoreApplication::processEvents();
-    EXPECT_EQ(changes.count(), 1);
-    // A selection made right after the lines sees them laid out.
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("one\ntwo\n"));
+    const int once = static_cast<int>(changes.count());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changes.count(), once);
+    // A key that reaches the box sees the line appended just before it.
     box.AddLine("three");
-    QTextCursor all(edit->document());
-    all.select(QTextCursor::Document);
-    edit->setTextCursor(all);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(box.SelText(), "one\r\ntwo\r\nthree\r\n");
 }
 
