@@ -109,11 +109,11 @@ void TRichEdit::finishAppending() {
     if (!appending_)
         return;
     appending_ = false;
-    show(text_);
+    showText();
 }
 
-void TRichEdit::show(const AnsiString& text) {
-    QString q = ToQString(text);
+void TRichEdit::showText() {
+    QString q = ToQString(text_);
     q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     box(this)->setPlainText(q);
 }
@@ -123,7 +123,7 @@ void TRichEdit::SetText(const AnsiString& text) {
         return;
     appending_ = false;
     text_ = text;
-    show(text_);
+    showText();
 }
 
 void TRichEdit::Clear() {

@@ -43,7 +43,8 @@ private:
     // for events, or as soon as anything uses the box, so it lays its text out once.
     void appendLater();
     void finishAppending();
-    void show(const AnsiString& text);
+    // Hands the whole text to the box.
+    void showText();
     bool appending_ = false;
     // Kept beside the widget, since Qt reads some characters back as others (a no-break space as a
     // blank), and the comparison must be exact for every byte.
