@@ -42,8 +42,12 @@ int MulDivRound(int value, int m, int d) {
 }
 
 void TControl::ChangeScale(int m, int d) {
-    SetBounds(MulDivRound(Left(), m, d), MulDivRound(Top(), m, d), MulDivRound(Width(), m, d),
-              MulDivRound(Height(), m, d));
+    // A control that fills its parent already took the parent's scaled size.
+    if (align_ == alClient)
+        Realign();
+    else
+        SetBounds(MulDivRound(Left(), m, d), MulDivRound(Top(), m, d), MulDivRound(Width(), m, d),
+                  MulDivRound(Height(), m, d));
     if (parentFont_) {
         FontChanged();
         return;

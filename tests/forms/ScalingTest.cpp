@@ -61,6 +61,11 @@ int scaledLayoutFaults(int dpi) {
         c.equal(f->Name + " client height", f->ClientHeight(), c.at(370));
         c.equal(f->Name + " font", f->Font().Height, c.at(f == Form4 ? 15 : 11));
     }
+    // The frame fills the scaled client area, taking its size once.
+    c.bounds("Form4 Frame1", Form4->Frame1->BoundsRect(), Bounds(0, 0, c.at(536), c.at(370)));
+    c.bounds("Form2 Frame1", Form2->Frame1->BoundsRect(), Bounds(0, 0, c.at(536), c.at(370)));
+    c.bounds("Form3 Frame1", Form3->Frame1->BoundsRect(), Bounds(0, 0, c.at(536), c.at(370)));
+    c.bounds("Form1 Frame1", Form1->Frame1->BoundsRect(), Bounds(0, 0, 536, 370));
     c.equal("Form1 scaled", Form1->Scaled(), false);
     c.equal("Form1 client width", Form1->ClientWidth(), 536);
     c.equal("Form1 client height", Form1->ClientHeight(), 370);
