@@ -126,6 +126,8 @@ void TApplication::Dispatch(const std::function<void()>& code) noexcept {
 }
 
 void TApplication::DispatchInPaint(const std::function<void()>& code) noexcept {
+    // Every paint path runs its controls' code through here, so here is where a paint is counted.
+    ++painting_;
     try {
         code();
     } catch (const std::exception& e) {
@@ -134,6 +136,7 @@ void TApplication::DispatchInPaint(const std::function<void()>& code) noexcept {
     } catch (...) {
         QTimer::singleShot(0, qt_.get(), [this] { report("Unknown error"); });
     }
+    --painting_;
 }
 
 void TApplication::report(const AnsiString& message) {

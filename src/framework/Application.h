@@ -50,7 +50,7 @@ public:
     void Dispatch(const std::function<void()>& code) noexcept;
     // The same while painting: the report waits until the paint has finished.
     void DispatchInPaint(const std::function<void()>& code) noexcept;
-    // Whether a form is painting its controls now.
+    // Whether a control is painting now.
     bool Painting() const { return painting_ > 0; }
 
     // Where reports go: by default an application-modal message box with the title as caption, a stop
@@ -73,7 +73,6 @@ public:
     TDesktopFrame& Frame() { return frame_; }
 
 private:
-    friend class TForm; // counts its paints
     void adopt(std::unique_ptr<TForm> form);
     void report(const AnsiString& message);
 

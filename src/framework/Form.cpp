@@ -360,19 +360,6 @@ void paintClipped(TGraphicControl* c, const TRect& r) {
 } // namespace
 
 void TForm::PaintControls(const TRect& r) {
-    struct Painting {
-        explicit Painting(TApplication* a) : app(a) {
-            if (app)
-                ++app->painting_;
-        }
-        ~Painting() {
-            if (app)
-                --app->painting_;
-        }
-        Painting(const Painting&) = delete;
-        Painting& operator=(const Painting&) = delete;
-        TApplication* app;
-    } painting(Application);
     QImage& img = window_->Buffer();
     QPainter(&img).fillRect(toQRect(r), QColor::fromRgb(ColorToRGB(Color)));
     for (TGraphicControl* c : graphics_)
