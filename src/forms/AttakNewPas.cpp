@@ -9,14 +9,9 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const TFont kLabelFont{"MS Sans Serif", 15, clYellow};
-const TFont kFieldFont{"MS Sans Serif", 11, clYellow};
-
 // The two rich edits have no scroll bars and wrap their words; each starts with one empty line.
 std::unique_ptr<TRichEdit> makeBox(TForm& form, const char* name, const TRect& bounds, int tabOrder) {
-    auto box = MakeRichEdit(form, name, bounds, kFieldFont, tabOrder);
-    box->SetScrollBars(ssNone);
-    box->SetWordWrap(true);
+    auto box = MakeTextBox(form, name, bounds, kCatalogueFieldFont, tabOrder);
     box->SetText("\r\n");
     return box;
 }
@@ -30,10 +25,10 @@ TForm1::TForm1() {
     SetWindowIcon(*this);
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 
-    Label1 = MakeLabel(*this, "Label1", 176, 120, cp(u8"Тип"), kLabelFont);
-    Label2 = MakeLabel(*this, "Label2", 184, 152, "PP", kLabelFont);
-    Label3 = MakeLabel(*this, "Label3", 168, 184, cp(u8"Сила"), kLabelFont);
-    Label4 = MakeLabel(*this, "Label4", 144, 216, cp(u8"Точность"), kLabelFont);
+    Label1 = MakeLabel(*this, "Label1", 176, 120, cp(u8"Тип"), &kCatalogueLabelFont);
+    Label2 = MakeLabel(*this, "Label2", 184, 152, "PP", &kCatalogueLabelFont);
+    Label3 = MakeLabel(*this, "Label3", 168, 184, cp(u8"Сила"), &kCatalogueLabelFont);
+    Label4 = MakeLabel(*this, "Label4", 144, 216, cp(u8"Точность"), &kCatalogueLabelFont);
 
     OutlookBtn1 = MakeButton(*this, "OutlookBtn1", 208, 338, 89, 25, ButtonPicture::TmHm);
     OutlookBtn1->OnClick = [this](TObject* s) { OutlookBtn1Click(s); };
@@ -43,13 +38,13 @@ TForm1::TForm1() {
     OutlookBtn4 = MakeButton(*this, "OutlookBtn4", 8, 336, 121, 30, ButtonPicture::Vimarel);
     OutlookBtn4->OnClick = [this](TObject* s) { OutlookBtn4Click(s); };
 
-    ListBox1 = MakeList(*this, "ListBox1", Bounds(16, 8, 121, 321), kFieldFont, MoveCatalogue(), 0);
+    ListBox1 = MakeList(*this, "ListBox1", Bounds(16, 8, 121, 321), kCatalogueFieldFont, MoveCatalogue(), 0);
     ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
     RichEdit1 = makeBox(*this, "RichEdit1", Bounds(152, 8, 377, 89), 1);
     RichEdit2 = makeBox(*this, "RichEdit2", Bounds(216, 112, 313, 25), 2);
-    Edit3 = MakeEdit(*this, "Edit3", Bounds(216, 152, 313, 21), kFieldFont, 3);
-    Edit4 = MakeEdit(*this, "Edit4", Bounds(216, 184, 313, 21), kFieldFont, 4);
-    Edit5 = MakeEdit(*this, "Edit5", Bounds(216, 216, 313, 21), kFieldFont, 5);
+    Edit3 = MakeEdit(*this, "Edit3", Bounds(216, 152, 313, 21), kCatalogueFieldFont, 3);
+    Edit4 = MakeEdit(*this, "Edit4", Bounds(216, 184, 313, 21), kCatalogueFieldFont, 4);
+    Edit5 = MakeEdit(*this, "Edit5", Bounds(216, 216, 313, 21), kCatalogueFieldFont, 5);
 
     fields_.Add("RichEdit1", *RichEdit1);
     fields_.Add("RichEdit2", *RichEdit2);

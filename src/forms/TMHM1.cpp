@@ -9,8 +9,6 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-const TFont kLabelFont{"MS Sans Serif", 15, clYellow};
-const TFont kFieldFont{"MS Sans Serif", 11, clYellow};
 // Both lists lie in the same place; only one is shown.
 const TRect kListBounds = Bounds(16, 40, 57, 281);
 
@@ -22,11 +20,11 @@ TForm2::TForm2() {
     SetWindowIcon(*this);
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 
-    Label1 = MakeLabel(*this, "Label1", 96, 32, cp(u8"Атака"), kLabelFont);
-    Label2 = MakeLabel(*this, "Label2", 112, 112, "PP", kLabelFont);
-    Label3 = MakeLabel(*this, "Label3", 104, 72, cp(u8"Тип"), kLabelFont);
-    Label4 = MakeLabel(*this, "Label4", 104, 152, cp(u8"Сила"), kLabelFont);
-    Label5 = MakeLabel(*this, "Label5", 80, 192, cp(u8"Точность"), kLabelFont);
+    Label1 = MakeLabel(*this, "Label1", 96, 32, cp(u8"Атака"), &kCatalogueLabelFont);
+    Label2 = MakeLabel(*this, "Label2", 112, 112, "PP", &kCatalogueLabelFont);
+    Label3 = MakeLabel(*this, "Label3", 104, 72, cp(u8"Тип"), &kCatalogueLabelFont);
+    Label4 = MakeLabel(*this, "Label4", 104, 152, cp(u8"Сила"), &kCatalogueLabelFont);
+    Label5 = MakeLabel(*this, "Label5", 80, 192, cp(u8"Точность"), &kCatalogueLabelFont);
 
     const TFont buttonFont{"MS Sans Serif", 11, clYellow};
     OutlookBtn1 = MakeButton(*this, "OutlookBtn1", 5, 0, 65, 30, ButtonPicture::Rby);
@@ -43,17 +41,15 @@ TForm2::TForm2() {
     OutlookBtn6 = MakeButton(*this, "OutlookBtn6", 8, 336, 121, 30, ButtonPicture::Vimarel);
     OutlookBtn6->OnClick = [this](TObject* s) { OutlookBtn6Click(s); };
 
-    ListBox1 = MakeList(*this, "ListBox1", kListBounds, kFieldFont, FirstTmHmCatalogue(), 0);
+    ListBox1 = MakeList(*this, "ListBox1", kListBounds, kCatalogueFieldFont, FirstTmHmCatalogue(), 0);
     ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
-    RichEdit1 = MakeRichEdit(*this, "RichEdit1", Bounds(96, 232, 417, 89), kFieldFont, 1);
-    RichEdit1->SetScrollBars(ssNone);
-    RichEdit1->SetWordWrap(true);
-    Edit1 = MakeEdit(*this, "Edit1", Bounds(152, 24, 353, 21), kFieldFont, 2);
-    Edit2 = MakeEdit(*this, "Edit2", Bounds(152, 64, 353, 21), kFieldFont, 3);
-    Edit3 = MakeEdit(*this, "Edit3", Bounds(152, 104, 353, 21), kFieldFont, 4);
-    Edit4 = MakeEdit(*this, "Edit4", Bounds(152, 144, 353, 21), kFieldFont, 5);
-    Edit5 = MakeEdit(*this, "Edit5", Bounds(152, 184, 353, 21), kFieldFont, 6);
-    ListBox2 = MakeList(*this, "ListBox2", kListBounds, kFieldFont, SecondTmHmCatalogue(), 7);
+    RichEdit1 = MakeTextBox(*this, "RichEdit1", Bounds(96, 232, 417, 89), kCatalogueFieldFont, 1);
+    Edit1 = MakeEdit(*this, "Edit1", Bounds(152, 24, 353, 21), kCatalogueFieldFont, 2);
+    Edit2 = MakeEdit(*this, "Edit2", Bounds(152, 64, 353, 21), kCatalogueFieldFont, 3);
+    Edit3 = MakeEdit(*this, "Edit3", Bounds(152, 104, 353, 21), kCatalogueFieldFont, 4);
+    Edit4 = MakeEdit(*this, "Edit4", Bounds(152, 144, 353, 21), kCatalogueFieldFont, 5);
+    Edit5 = MakeEdit(*this, "Edit5", Bounds(152, 184, 353, 21), kCatalogueFieldFont, 6);
+    ListBox2 = MakeList(*this, "ListBox2", kListBounds, kCatalogueFieldFont, SecondTmHmCatalogue(), 7);
     ListBox2->OnClick = [this](TObject* s) { ListBox2Click(s); };
     ListBox2->Hide();
 

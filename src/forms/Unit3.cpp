@@ -9,14 +9,10 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
-const TFont kLabelFont{"MS Sans Serif", 15, clYellow};
 const TFont kTextFont{"MS Sans Serif", 13, clYellow};
 
 std::unique_ptr<TRichEdit> makeText(TForm& form, const char* name, int top, int tabOrder) {
-    auto text = MakeRichEdit(form, name, Bounds(144, top, 385, 89), kTextFont, tabOrder);
-    text->SetScrollBars(ssNone);
-    text->SetWordWrap(true);
-    return text;
+    return MakeTextBox(form, name, Bounds(144, top, 385, 89), kTextFont, tabOrder);
 }
 
 std::unique_ptr<TPopupMenu> makeCopyMenu(TForm& form, const char* name, std::unique_ptr<TMenuItem>& item,
@@ -37,8 +33,8 @@ TForm3::TForm3() {
     Frame1 = MakeFrame(*this, clYellow, 11);
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 
-    Label1 = MakeLabel(*this, "Label1", 272, 8, "Morvane Red, Blue", kLabelFont);
-    Label2 = MakeLabel(*this, "Label2", 280, 136, "Morvane Crystal", kLabelFont);
+    Label1 = MakeLabel(*this, "Label1", 272, 8, "Morvane Red, Blue", &kCatalogueLabelFont);
+    Label2 = MakeLabel(*this, "Label2", 280, 136, "Morvane Crystal", &kCatalogueLabelFont);
 
     OutlookBtn1 = MakeButton(*this, "OutlookBtn1", 128, 336, 81, 30, ButtonPicture::Ataki);
     OutlookBtn1->OnClick = [this](TObject* s) { OutlookBtn1Click(s); };

@@ -96,20 +96,15 @@ void EndProgram() {
     Application->Terminate();
 }
 
-std::unique_ptr<TLabel> MakeLabel(TForm& form, const char* name, int left, int top,
-                                  const AnsiString& caption) {
-    auto label = std::make_unique<TLabel>(&form);
-    label->Name = name;
-    label->SetBounds(left, top, 0, 0);
-    label->SetCaption(caption);
-    return label;
-}
+const TFont kCatalogueLabelFont{"MS Sans Serif", 15, clYellow};
+const TFont kCatalogueFieldFont{"MS Sans Serif", 11, clYellow};
 
 std::unique_ptr<TLabel> MakeLabel(TForm& form, const char* name, int left, int top, const AnsiString& caption,
-                                  const TFont& font) {
+                                  const TFont* font) {
     auto label = std::make_unique<TLabel>(&form);
     label->Name = name;
-    label->SetFont(font);
+    if (font)
+        label->SetFont(*font);
     label->SetBounds(left, top, 0, 0);
     label->SetCaption(caption);
     return label;
@@ -139,6 +134,14 @@ std::unique_ptr<TEdit> MakeEdit(TForm& form, const char* name, const TRect& boun
 std::unique_ptr<TRichEdit> MakeRichEdit(TForm& form, const char* name, const TRect& bounds, const TFont& font,
                                         int tabOrder) {
     return makeField<TRichEdit>(form, name, bounds, font, tabOrder);
+}
+
+std::unique_ptr<TRichEdit> MakeTextBox(TForm& form, const char* name, const TRect& bounds, const TFont& font,
+                                       int tabOrder) {
+    auto box = MakeRichEdit(form, name, bounds, font, tabOrder);
+    box->SetScrollBars(ssNone);
+    box->SetWordWrap(true);
+    return box;
 }
 
 std::unique_ptr<TListBox> MakeList(TForm& form, const char* name, const TRect& bounds, const TFont& font,

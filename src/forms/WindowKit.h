@@ -43,14 +43,19 @@ const TBitmap& SharedButtonPicture(ButtonPicture picture);
 const TBitmap& SharedStarField();
 
 // The catalogue windows' controls: black, in the given font, at their bounds and places in the tab order.
-std::unique_ptr<TLabel> MakeLabel(TForm& form, const char* name, int left, int top,
-                                  const AnsiString& caption);
+// The yellow fonts of the catalogue windows' labels and of their lists and fields.
+extern const TFont kCatalogueLabelFont;
+extern const TFont kCatalogueFieldFont;
+// A label in the window's font unless one is given.
 std::unique_ptr<TLabel> MakeLabel(TForm& form, const char* name, int left, int top, const AnsiString& caption,
-                                  const TFont& font);
+                                  const TFont* font = nullptr);
 std::unique_ptr<TEdit> MakeEdit(TForm& form, const char* name, const TRect& bounds, const TFont& font,
                                 int tabOrder);
 std::unique_ptr<TRichEdit> MakeRichEdit(TForm& form, const char* name, const TRect& bounds, const TFont& font,
                                         int tabOrder);
+// A rich edit without scroll bars whose words wrap.
+std::unique_ptr<TRichEdit> MakeTextBox(TForm& form, const char* name, const TRect& bounds, const TFont& font,
+                                       int tabOrder);
 std::unique_ptr<TListBox> MakeList(TForm& form, const char* name, const TRect& bounds, const TFont& font,
                                    const CatalogueList& catalogue, int tabOrder);
 
