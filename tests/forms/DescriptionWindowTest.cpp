@@ -45,12 +45,7 @@ protected:
     static AnsiString firstText(int row) { return record(row).fields.at(0).value; }
     static AnsiString secondText(int row) { return record(row).fields.at(1).value; }
 
-    static void clickRow(int row) {
-        auto* area = static_cast<QAbstractScrollArea*>(Form3->ListBox1->Widget());
-        QTest::mouseClick(area->viewport(), Qt::LeftButton, {},
-                          QPoint(10, row * Form3->ListBox1->ItemHeight() + 6));
-        processEvents();
-    }
+    static void clickRow(int row) { ProgramFixture::clickRow(*Form3->ListBox1, row); }
     // A double click in the middle of the n-th word (counted from 0) of the rich edit's text, as the user
     // selects one word; returns that word.
     static QString doubleClickWord(TRichEdit& r, int n) {

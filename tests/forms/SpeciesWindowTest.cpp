@@ -3,11 +3,8 @@
 #include "support/Program.h"
 #include "support/ScratchFolder.h"
 
-#include <QAbstractScrollArea>
 #include <QLineEdit>
-#include <QTest>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>

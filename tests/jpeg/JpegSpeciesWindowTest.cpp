@@ -7,7 +7,6 @@
 #include "support/Program.h"
 #include "support/ScratchFolder.h"
 
-#include <QAbstractScrollArea>
 
 using namespace jpegfx;
 
@@ -22,12 +21,7 @@ protected:
         processEvents();
     }
     // A click on a row of the second-generation list, and the repaint it leads to.
-    static void clickRow(int row) {
-        TListBox& list = *Form4->ListBox1;
-        auto* area = static_cast<QAbstractScrollArea*>(list.Widget());
-        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(10, row * list.ItemHeight() + 6));
-        processEvents();
-    }
+    static void clickRow(int row) { ProgramFixture::clickRow(*Form4->ListBox1, row); }
     static Rgb32 boxPixel(int x, int y) {
         const TRect box = Form4->Image1->BoundsRect();
         return pixel(*Form4, box.Left + x, box.Top + y);
