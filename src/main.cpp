@@ -35,8 +35,12 @@ void enterDataFolder() {
     std::error_code ec;
     const std::filesystem::path current = std::filesystem::current_path(ec);
     const DataFolderChoice choice = ChooseDataFolder(current, ProgramFile(), VIM_DATA_FROM_BIN);
-    if (choice.changeTo)
+    if (choice.changeTo) {
         std::filesystem::current_path(*choice.changeTo, ec);
+        if (ec)
+            std::fprintf(stderr, "vimarel: warning: cannot enter the picture folder %s: %s\n",
+                         choice.changeTo->c_str(), ec.message().c_str());
+    }
     if (!choice.warning.empty())
         std::fprintf(stderr, "%s\n", choice.warning.c_str());
 }
