@@ -315,10 +315,6 @@ Layout layOut(const std::uint8_t* p, std::uint64_t fileLength, std::uint64_t max
     return l;
 }
 
-} // namespace
-
-namespace {
-
 PixelStore readFrom(ByteSource& source, std::uint64_t maxPixelBytes) {
     if (source.Length() == 0)
         return {};

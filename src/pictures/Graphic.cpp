@@ -15,7 +15,7 @@ void TGraphic::LoadFromFile(const AnsiString& fileName) {
 }
 
 void TGraphic::LoadFromOpenFile(TPictureFile& file) {
-    LoadFromStream(file.ReadStart(file.Size()));
+    LoadFromStream(file.ReadAll());
 }
 
 TPictureFile::TPictureFile(const AnsiString& fileName) {
@@ -41,8 +41,8 @@ TPictureFile::~TPictureFile() {
     ::close(fd_);
 }
 
-std::vector<std::uint8_t> TPictureFile::ReadStart(std::uint64_t n) {
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::min<std::uint64_t>(n, size_)));
+std::vector<std::uint8_t> TPictureFile::ReadAll() {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size_));
     bytes.resize(ReadAt(0, bytes));
     return bytes;
 }
@@ -63,5 +63,5 @@ std::size_t TPictureFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> i
 
 std::vector<std::uint8_t> ReadWholeFile(const AnsiString& fileName) {
     TPictureFile file(fileName);
-    return file.ReadStart(file.Size());
+    return file.ReadAll();
 }

@@ -19,9 +19,9 @@ public:
 
     // The length when it was opened.
     std::uint64_t Size() const { return size_; }
-    // The file's first n bytes, fewer where it ends sooner; EReadError "Stream read error" on a failed
-    // read.
-    std::vector<std::uint8_t> ReadStart(std::uint64_t n);
+    // The whole file as long as it was when opened, fewer bytes where it has shrunk since; EReadError
+    // "Stream read error" on a failed read.
+    std::vector<std::uint8_t> ReadAll();
     // Up to into.size() bytes from offset on, fewer where the file ends; returns how many. EReadError
     // "Stream read error" on a failed read.
     std::size_t ReadAt(std::uint64_t offset, std::span<std::uint8_t> into);

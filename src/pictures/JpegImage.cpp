@@ -55,7 +55,7 @@ void TJPEGImage::load(std::vector<std::uint8_t> bytes) {
 
 void TJPEGImage::LoadFromOpenFile(TPictureFile& file) {
     CheckJpegFileSize(file.Size());
-    load(file.ReadStart(file.Size()));
+    load(file.ReadAll());
 }
 
 std::exception_ptr TJPEGImage::decode() {

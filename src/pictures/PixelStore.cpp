@@ -195,10 +195,6 @@ __attribute__((target("ssse3"))) std::size_t bgrToRgb32Ssse3(const std::uint8_t*
     return i;
 }
 
-// Eight pixels a shuffle: the 24 bytes are spread over the two 128-bit lanes first. Each 32-byte load
-// reads 8 bytes past the 24 it uses, so the loop stops while 11 pixels remain; the row's last 11 are
-// then done by two blocks that overlap what went before, the second from a load that ends with the
-// row. Converts whole rows of at least 11 pixels, and returns how many pixels it converted.
 // The eight pixels of a 32-byte load whose dwords order moves to where the shuffle expects them.
 __attribute__((target("avx2"))) inline void bgrBlockAvx2(const std::uint8_t* from, __m256i order,
                                                          std::uint32_t* out) {
@@ -211,6 +207,10 @@ __attribute__((target("avx2"))) inline void bgrBlockAvx2(const std::uint8_t* fro
                         _mm256_or_si256(_mm256_shuffle_epi8(v, spread), opaque));
 }
 
+// Eight pixels a shuffle: the 24 bytes are spread over the two 128-bit lanes first. Each 32-byte load
+// reads 8 bytes past the 24 it uses, so the loop stops while 11 pixels remain; the row's last 11 are
+// then done by two blocks that overlap what went before, the second from a load that ends with the
+// row. Converts whole rows of at least 11 pixels, and returns how many pixels it converted.
 __attribute__((target("avx2"))) std::size_t bgrToRgb32Avx2(const std::uint8_t* p, std::size_t w,
                                                            std::uint32_t* out) {
     if (w < 11)
