@@ -2,7 +2,7 @@
 // windowless buttons, labels and picture of every window beside its widgets, with names, roles, the
 // buttons' press action and the fields named from their labels.
 #include "Label.h"
-#include "support/Program.h"
+#include "support/ProgramFixture.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The windows on dense screens: Qt scales each window by the device pixel ratio, and the surface that the
 // windowless controls and pictures are drawn into must become sharp blocks at an integer ratio and stay
 // unblended at a fractional one, the same whether a window repaints whole or in parts.
-#include "support/Program.h"
+#include "support/ProgramFixture.h"
 
 #include <QImage>
 #include <QPainter>

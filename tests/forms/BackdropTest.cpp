@@ -1,5 +1,5 @@
 // Every window's backdrop: Frame1, created first, tiles the star field beneath all other controls.
-#include "support/Program.h"
+#include "support/ProgramFixture.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "support/Program.h"
+#include "support/ProgramFixture.h"
 
 #include <map>
 

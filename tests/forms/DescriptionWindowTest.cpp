@@ -2,7 +2,7 @@
 // copying inside the read-only rich edits, and that no other place of the program opens a menu.
 #include "DescriptionCatalogue.h"
 #include "QtText.h"
-#include "support/Program.h"
+#include "support/ProgramFixture.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // survives navigation.
 #include "Moves.h"
 #include "QtText.h"
-#include "support/Program.h"
+#include "support/ProgramFixture.h"
 
 #include <QScrollBar>
 #include <QTextBlock>

@@ -1,6 +1,6 @@
 #include "Species.h"
 #include "support/Pictures.h"
-#include "support/Program.h"
+#include "support/ProgramFixture.h"
 #include "support/ScratchFolder.h"
 
 #include <QLineEdit>

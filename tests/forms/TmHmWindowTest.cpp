@@ -2,7 +2,7 @@
 // lists' independence.
 #include "QtText.h"
 #include "TmHm.h"
-#include "support/Program.h"
+#include "support/ProgramFixture.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "Species.h"
 
 #include "jpeg/JpegFixtures.h"
-#include "support/Program.h"
+#include "support/ProgramFixture.h"
 #include "support/ScratchFolder.h"
 
 

@@ -1,6 +1,7 @@
 #pragma once
 // The whole program in-process: the application and its four windows, as start-up creates them.
 #include "AttakNewPas.h"
+#include "Program.h"
 #include "TMHM1.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -13,11 +14,8 @@ class ProgramFixture : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        app->SetIcon(ProgramIcon());
-        app->CreateForm(Form4);
-        app->CreateForm(Form1);
-        app->CreateForm(Form2);
-        app->CreateForm(Form3);
+        CreateProgram(*app);
+        app->CreatePendingForms();
     }
     static TForm* form(int i) {
         TForm* all[] = {Form4, Form1, Form2, Form3};
