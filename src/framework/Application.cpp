@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Exceptions.h"
+#include "FontConfiguration.h"
 #include "Fonts.h"
 #include "Form.h"
 #include "FormWindow.h"
@@ -87,6 +88,7 @@ bool TApplication::DisplayReachable() {
 }
 
 TApplication::TApplication(int& argc, char** argv) : clock_(std::make_unique<ElapsedClock>()) {
+    UseOwnFontConfiguration();
     qt_ = std::make_unique<QApplication>(argc, argv);
     // Only the termination request ends the loop; closing a window hides it.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,0 +1,6 @@
+#pragma once
+// Makes the face the program draws with the only one Qt's font database sees, instead of loading the
+// desktop's whole font configuration (most of start-up otherwise): the same pixels, since the fonts fix
+// their own hinting and anti-aliasing. Called before Qt starts; false, and nothing changed, when the
+// face is not installed.
+bool UseOwnFontConfiguration();
