@@ -70,6 +70,24 @@ void Reader::ForEachRecord(
     }
 }
 
+std::vector<std::string> Reader::ConvertAll(std::size_t line, const std::vector<std::string>& fields) const {
+    std::vector<std::string> text;
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        text.push_back(Convert(line, f, fields[f]));
+    return text;
+}
+
+void Reader::FieldCount(std::size_t line, const std::vector<std::string>& fields, std::size_t min,
+                        std::size_t max) const {
+    const std::size_t n = fields.size();
+    if (n >= min && n <= max)
+        return;
+    const bool few = n < min;
+    const std::string bound = min == max ? "" : few ? "at least " : "at most ";
+    Fail(line, std::to_string(n) + " fields, expected " + bound + std::to_string(few ? min : max) +
+                   (few ? " (is a tab missing?)" : " (a tab inside a field?)"));
+}
+
 void Reader::FailOnCharacter(std::size_t line, std::size_t field, const std::string& utf8) const {
     std::u8string_view s(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size());
     for (std::size_t i = 0; i < s.size();) {

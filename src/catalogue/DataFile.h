@@ -27,6 +27,11 @@ public:
 
     // The field as code page 1251, or a failure naming the first character that has no byte there.
     std::string Convert(std::size_t line, std::size_t field, const std::string& utf8) const;
+    // Every field as code page 1251.
+    std::vector<std::string> ConvertAll(std::size_t line, const std::vector<std::string>& fields) const;
+    // Fails unless the record has from min to max fields.
+    void FieldCount(std::size_t line, const std::vector<std::string>& fields, std::size_t min,
+                    std::size_t max) const;
     // A number of up to 3 digits (exactly digits of them, when given).
     int Integer(std::size_t line, std::size_t field, const std::string& text, std::size_t digits = 0) const;
     // Fails unless the converted text is first to last characters long (one byte each in code page 1251).

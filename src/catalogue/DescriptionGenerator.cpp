@@ -42,12 +42,7 @@ std::string Generate(const Arguments& args) {
     reader.ForEachRecord(datafile::ReadFile(args.data), [&](std::size_t lineNo,
                                                             const std::vector<std::string>& fields) {
         lastLine = lineNo;
-        if (fields.size() < kMinFields)
-            reader.Fail(lineNo, std::to_string(fields.size()) + " fields, expected at least " +
-                                    std::to_string(kMinFields) + " (is a tab missing?)");
-        if (fields.size() > kMaxFields)
-            reader.Fail(lineNo, std::to_string(fields.size()) + " fields, expected at most " +
-                                    std::to_string(kMaxFields) + " (a tab inside a text?)");
+        reader.FieldCount(lineNo, fields, kMinFields, kMaxFields);
         const int number = reader.Integer(lineNo, 0, fields[0], 3);
         if (number != expected)
             reader.Fail(lineNo, 0,

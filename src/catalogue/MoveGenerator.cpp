@@ -55,29 +55,14 @@ void CheckNumber(const Reader& reader, std::size_t line, std::size_t field, cons
                         (absentAllowed ? " or \"---\"" : ""));
 }
 
-void CheckFields(const Reader& reader, std::size_t line, const std::vector<std::string>& fields,
-                 std::size_t count) {
-    if (fields.size() != count)
-        reader.Fail(line, std::to_string(fields.size()) + " fields, expected " + std::to_string(count) +
-                              (fields.size() < count ? " (is a tab missing?)" : " (a tab inside a value?)"));
-}
-
-std::vector<std::string> Converted(const Reader& reader, std::size_t line,
-                                   const std::vector<std::string>& fields) {
-    std::vector<std::string> text;
-    for (std::size_t f = 0; f < fields.size(); ++f)
-        text.push_back(reader.Convert(line, f, fields[f]));
-    return text;
-}
-
 class Moves {
 public:
     void Read(const std::string& path) {
         path_ = path;
         const Reader reader(path, kMoveFields);
         reader.ForEachRecord(ReadFile(path), [&](std::size_t line, const std::vector<std::string>& fields) {
-            CheckFields(reader, line, fields, std::size(kMoveFields));
-            const std::vector<std::string> t = Converted(reader, line, fields);
+            reader.FieldCount(line, fields, std::size(kMoveFields), std::size(kMoveFields));
+            const std::vector<std::string> t = reader.ConvertAll(line, fields);
             CheckName(reader, line, 0, t[0]);
             if (textOf_.count(t[0]))
                 reader.Fail(line, 0, "\"" + t[0] + "\" is already a move");
@@ -135,8 +120,8 @@ std::string TmHmCode(const std::string& path, const Moves& moves, const std::str
     std::set<std::string> taught;
     std::size_t count = 0;
     reader.ForEachRecord(ReadFile(path), [&](std::size_t line, const std::vector<std::string>& fields) {
-        CheckFields(reader, line, fields, std::size(kTmHmFields));
-        const std::vector<std::string> t = Converted(reader, line, fields);
+        reader.FieldCount(line, fields, std::size(kTmHmFields), std::size(kTmHmFields));
+        const std::vector<std::string> t = reader.ConvertAll(line, fields);
         if (t[0] != RowText(count))
             reader.Fail(line, 0, "\"" + t[0] + "\" where " + RowText(count) + " belongs");
         CheckName(reader, line, 1, t[1]);

@@ -49,15 +49,8 @@ int GenerateFile(const DataFile& file, const std::string& data, int limit, std::
     const Reader reader(file.path, kFieldNames);
     int expected = file.firstNumber;
     reader.ForEachRecord(data, [&](std::size_t lineNo, const std::vector<std::string>& fields) {
-        if (fields.size() < kFixedFields + 1)
-            reader.Fail(lineNo, std::to_string(fields.size()) + " fields, expected at least " +
-                                    std::to_string(kFixedFields + 1) + " (is a tab missing?)");
-        if (fields.size() > kFixedFields + kMaxLines)
-            reader.Fail(lineNo, std::to_string(fields.size()) + " fields, expected at most " +
-                                    std::to_string(kFixedFields + kMaxLines) + " (a tab inside a value?)");
-        std::vector<std::string> text;
-        for (std::size_t f = 0; f < fields.size(); ++f)
-            text.push_back(reader.Convert(lineNo, f, fields[f]));
+        reader.FieldCount(lineNo, fields, kFixedFields + 1, kFixedFields + kMaxLines);
+        const std::vector<std::string> text = reader.ConvertAll(lineNo, fields);
 
         const int number = reader.Integer(lineNo, 0, fields[0], 3);
         if (number != expected)
