@@ -2,14 +2,13 @@
 
 #include "Assets.h"
 #include "AttakNewPas.h"
-#include "Exceptions.h"
 #include "SpeciesCatalogue.h"
 #include "TMHM1.h"
 #include "Unit3.h"
 
 TForm4* Form4 = nullptr;
 
-// The species record's targets by name.
+// The species record's targets: the picture and the description's lines here, the texts by name.
 class TForm4::Fields : public AssignmentTarget {
 public:
     explicit Fields(TForm4& form) : form_(form) {}
@@ -19,10 +18,7 @@ public:
             form_.LoadPicture(a.value);
             return;
         case AssignKind::Text:
-            if (a.target == "RichEdit1")
-                form_.RichEdit1->SetText(a.value);
-            else
-                edit(a.target).SetText(a.value);
+            Texts.Assign(a);
             return;
         case AssignKind::Clear:
             form_.RichEdit1->Clear();
@@ -32,19 +28,9 @@ public:
             return;
         }
     }
+    TextFields Texts;
 
 private:
-    TEdit& edit(const AnsiString& name) {
-        if (name == "Edit1")
-            return *form_.Edit1;
-        if (name == "Edit2")
-            return *form_.Edit2;
-        if (name == "Edit3")
-            return *form_.Edit3;
-        if (name == "Edit4")
-            return *form_.Edit4;
-        throw Exception("No field " + name);
-    }
     TForm4& form_;
 };
 
@@ -94,6 +80,11 @@ TForm4::TForm4() : fields_(std::make_unique<Fields>(*this)) {
     Edit2 = MakeEdit(*this, "Edit2", Bounds(136, 80, 265, 21), kFieldFont, 3);
     Edit3 = MakeEdit(*this, "Edit3", Bounds(136, 128, 265, 21), kFieldFont, 4);
     RichEdit1 = MakeRichEdit(*this, "RichEdit1", Bounds(136, 224, 393, 105), kFieldFont, 5);
+    fields_->Texts.Add("Edit1", *Edit1);
+    fields_->Texts.Add("Edit2", *Edit2);
+    fields_->Texts.Add("Edit3", *Edit3);
+    fields_->Texts.Add("Edit4", *Edit4);
+    fields_->Texts.Add("RichEdit1", *RichEdit1);
     ListBox2 = MakeList(*this, "ListBox2", kListBounds, {"MS Sans Serif", 12, clYellow},
                         FirstGenerationCatalogue(), 6);
     ListBox2->OnClick = [this](TObject* s) { ListBox2Click(s); };
