@@ -11,7 +11,7 @@ void CreateProgram(TApplication& app) {
     app.SetTitle("Ostrel's Vimarel");
     app.SetIcon(ProgramIcon());
     app.CreateForm(Form4);
-    app.CreateFormAfterFirstFrame(Form1);
-    app.CreateFormAfterFirstFrame(Form2);
-    app.CreateFormAfterFirstFrame(Form3);
+    app.CreateForm(Form1);
+    app.CreateForm(Form2);
+    app.CreateForm(Form3);
 }

@@ -75,6 +75,8 @@ TForm4::TForm4() : fields_(std::make_unique<Fields>(*this)) {
     ListBox1 = MakeList(*this, "ListBox1", kListBounds, {"MS Sans Serif", 11, clYellow},
                         SecondGenerationCatalogue(), 0);
     ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
+    // ListBox2 covers it at start; hidden outright, it is neither reached by Tab nor painted unseen.
+    ListBox1->Hide();
     Edit1 = MakeEdit(*this, "Edit1", Bounds(136, 32, 265, 21), kFieldFont, 1);
     Edit4 = MakeEdit(*this, "Edit4", Bounds(136, 176, 393, 21), kFieldFont, 2);
     Edit2 = MakeEdit(*this, "Edit2", Bounds(136, 80, 265, 21), kFieldFont, 3);

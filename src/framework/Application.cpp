@@ -45,23 +45,6 @@ public:
     }
 };
 
-// Makes the waiting forms right after the main form's first frame has been painted and flushed.
-class FirstFrameWatch : public QObject {
-public:
-    explicit FirstFrameWatch(TApplication& app) : app_(app) {}
-    bool eventFilter(QObject* target, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            target->removeEventFilter(this);
-            // The dispatcher makes them, and reports it if one cannot be made.
-            QTimer::singleShot(0, this, [this] { app_.Dispatch([] {}); });
-        }
-        return false;
-    }
-
-private:
-    TApplication& app_;
-};
-
 class ElapsedClock : public TMonotonicClock {
 public:
     ElapsedClock() { timer_.start(); }
@@ -126,29 +109,9 @@ void TApplication::adopt(std::unique_ptr<TForm> form) {
     forms_.push_back(std::move(form));
 }
 
-void TApplication::CreatePendingForms() {
-    while (!pending_.empty()) {
-        // Taken off first: a form's construction may dispatch code, which makes the rest.
-        std::function<void()> make = std::move(pending_.front());
-        pending_.erase(pending_.begin());
-        try {
-            make();
-        } catch (...) {
-            // Tried again at the next dispatch; until then no program code runs without it.
-            pending_.insert(pending_.begin(), std::move(make));
-            throw;
-        }
-    }
-}
-
 int TApplication::Run() {
-    if (TForm* main = MainForm()) {
-        if (!pending_.empty()) {
-            firstFrameWatch_ = std::make_unique<FirstFrameWatch>(*this);
-            main->Window()->installEventFilter(firstFrameWatch_.get());
-        }
+    if (TForm* main = MainForm())
         main->Show();
-    }
     // The loop's own code: 0 from Terminate, so that a loop ended any other way does not pass for it.
     return terminated_ ? 0 : QApplication::exec();
 }
@@ -160,7 +123,6 @@ void TApplication::Terminate() {
 
 void TApplication::Dispatch(const std::function<void()>& code) noexcept {
     try {
-        CreatePendingForms(); // program code may reach any form
         code();
     } catch (const std::exception& e) {
         report(messageOf(e));

@@ -40,15 +40,6 @@ public:
         adopt(std::move(form));
     }
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
-    // A form that is made once the main form has painted its first frame, so that the first frame does
-    // not wait for windows nobody sees yet. It exists before any program code runs (every call into it
-    // comes through Dispatch), so no handler can find it missing.
-    template <class F> void CreateFormAfterFirstFrame(F*& reference) {
-        reference = nullptr;
-        pending_.push_back([this, &reference] { CreateForm(reference); });
-    }
-    // Makes the forms still waiting, in the order they were asked for.
-    void CreatePendingForms();
 
     // Shows the main form and processes messages until termination is requested; returns the exit code.
     int Run();
@@ -89,8 +80,6 @@ private:
     std::unique_ptr<QObject> pointerWatch_; // after qt_: removed before the application goes
     AnsiString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
-    std::vector<std::function<void()>> pending_;
-    std::unique_ptr<QObject> firstFrameWatch_;
     bool terminated_ = false;
     int painting_ = 0;
     ReportSink sink_;

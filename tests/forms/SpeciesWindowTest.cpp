@@ -3,6 +3,7 @@
 #include "support/ProgramFixture.h"
 #include "support/ScratchFolder.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <filesystem>
 #include <optional>
@@ -77,6 +78,14 @@ TEST_F(SpeciesWindow, StartsWithNothingSelectedEmptyFieldsTheInitialPictureAndFo
     EXPECT_EQ(Form4->ListBox2->ItemIndex(), -1);
     EXPECT_EQ(Form4->ListBox1->ItemIndex(), -1);
     EXPECT_EQ(Form4->ActiveControl(), Form4->ListBox2.get());
+    // The covered second-generation list is hidden, so Tab never lands on a list nobody sees.
+    EXPECT_TRUE(Form4->ListBox2->Visible());
+    EXPECT_FALSE(Form4->ListBox1->Visible());
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), Form4->ListBox1->Widget());
+    }
+    Form4->SetActiveControl(Form4->ListBox2.get());
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(Edit(i), "");
     EXPECT_EQ(Form4->RichEdit1->Text(), "");

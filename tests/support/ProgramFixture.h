@@ -15,7 +15,6 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         CreateProgram(*app);
-        app->CreatePendingForms();
     }
     static TForm* form(int i) {
         TForm* all[] = {Form4, Form1, Form2, Form3};
