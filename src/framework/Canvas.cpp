@@ -30,8 +30,14 @@ TRect TCanvas::ClipRect() const {
 }
 
 void TCanvas::notify(const TRect& r) {
-    if (changed_)
-        changed_({r.Left + origin_.X, r.Top + origin_.Y, r.Right + origin_.X, r.Bottom + origin_.Y});
+    if (!changed_)
+        return;
+    // Only pixels inside the clip change; a picture drawn into a small clip reports no more than that.
+    const TRect changed{std::max(r.Left + origin_.X, area_.Left), std::max(r.Top + origin_.Y, area_.Top),
+                        std::min(r.Right + origin_.X, area_.Right),
+                        std::min(r.Bottom + origin_.Y, area_.Bottom)};
+    if (!changed.IsEmpty())
+        changed_(changed);
 }
 
 void TCanvas::plot(int x, int y, Rgb32 c) {

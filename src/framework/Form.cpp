@@ -73,6 +73,19 @@ void FormWindow::Invalidate(const QRect& r) {
     update(r);
 }
 
+void FormWindow::Flush(const QRect& r) {
+    if (!painting_) {
+        update(r);
+        return;
+    }
+    // What the controls draw inside this paint reaches the screen with it. Asked for again from inside
+    // the paint, Qt would paint the area, and every widget over it, once more at the next turn of the
+    // event loop.
+    const QRegion rest = QRegion(r) - *painting_;
+    if (!rest.isEmpty())
+        update(rest);
+}
+
 void FormWindow::paintEvent(QPaintEvent* event) {
     // The first paint follows the window manager's framing; the geometry may change only after it.
     QMetaObject::invokeMethod(
@@ -81,7 +94,10 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     if (!todo.isEmpty()) {
         invalid_ -= todo;
         const QRect b = todo.boundingRect();
+        const QRegion& shown = event->region();
+        painting_ = &shown;
         form_->PaintControls({b.left(), b.top(), b.right() + 1, b.bottom() + 1});
+        painting_ = nullptr;
     }
     QPainter p(this);
     // On a dense screen Qt scales the surface by the device pixel ratio: each of its pixels becomes a

@@ -1,11 +1,17 @@
 // A form's surface as the user sees it: where DrawText puts its ink, what the windowless controls leave
-// on it after a resize, and when an error raised inside a paint is reported.
+// on it after a resize, when an error raised inside a paint is reported, and what a paint brings to the
+// screen.
+#include "Edit.h"
 #include "Exceptions.h"
 #include "Label.h"
 #include "support/AppFixture.h"
 #include "support/Ink.h"
 
+#include <QPaintEvent>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest-spi.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -140,6 +146,79 @@ TEST_F(Surface, AnErrorRaisedWhilePaintingIsReportedOnceAfterThePaint) {
     // The recorder itself refuses a report made while a paint is in progress.
     failing.reportAtOnce = true;
     EXPECT_NONFATAL_FAILURE(form.PaintControls({0, 0, 60, 30}), "reported while painting");
+}
+
+// A windowless control that draws a picture larger than itself, as a skin behind a whole window does.
+class Backdrop : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    void Paint() override {
+        const TRgbImage picture{
+            Width() + 40, Height() + 40,
+            std::vector<Rgb32>(static_cast<std::size_t>(Width() + 40) * (Height() + 40), 0xFF204060u)};
+        Canvas().Draw(-20, -20, picture);
+    }
+};
+
+std::string textOf(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// One widget's paints, in order, each as the rectangles of its region ("40,20 30x20").
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget* w) { w->installEventFilter(this); }
+    std::vector<std::string> paints;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            std::string text;
+            for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+                text += (text.empty() ? "" : "; ") + textOf(r);
+            paints.push_back(text);
+        }
+        return false;
+    }
+};
+
+TEST_F(Surface, APaintBringsWhatChangedToTheScreenOnceAndLeavesTheWidgetsBesideItAlone) {
+    TForm form;
+    form.SetClientSize(120, 80);
+    Backdrop back(&form), spot(&form);
+    back.SetBounds(0, 0, 120, 80);
+    spot.SetBounds(40, 20, 30, 20);
+    TEdit field(&form);
+    field.SetBounds(10, 50, 60, 21);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
+    processEvents();
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        QRect shown; // client coordinates
+    };
+    const Case cases[] = {
+        {"invalidated", [&] { spot.Invalidate(); }, {40, 20, 30, 20}},
+        {"drawn on at once",
+         [&] {
+             spot.Canvas().FillRect({2, 3, 7, 8});
+         },
+         {42, 23, 5, 5}},
+        {"drawn on past its edges",
+         [&] {
+             spot.Canvas().FillRect({-10, -10, 5, 50});
+         },
+         {40, 20, 5, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PaintLog window(form.Window()), beside(field.Widget());
+        c.change();
+        processEvents();
+        EXPECT_EQ(window.paints, std::vector<std::string>{textOf(c.shown)});
+        EXPECT_EQ(beside.paints, std::vector<std::string>{});
+    }
 }
 
 } // namespace

@@ -14,7 +14,8 @@ public:
     bool HasBuffer() const { return !buffer_.isNull(); }
     void Resize(int width, int height);
     void Invalidate(const QRect& r);
-    void Flush(const QRect& r) { update(r); }
+    // Brings r of the surface to the screen.
+    void Flush(const QRect& r);
     TForm* Owner() const { return form_; }
 
 protected:
@@ -34,6 +35,8 @@ private:
     TForm* form_;
     QImage buffer_;
     QRegion invalid_;
+    // While a paint is under way, the area it brings to the screen.
+    const QRegion* painting_ = nullptr;
     bool placing_ = false;
     friend class TForm;
 };
