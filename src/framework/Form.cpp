@@ -74,16 +74,12 @@ void FormWindow::Invalidate(const QRect& r) {
 }
 
 void FormWindow::Flush(const QRect& r) {
-    if (!painting_) {
+    // What the controls draw inside a paint lies within its area: the part this paint shows reaches the
+    // screen with it, and the rest is either under an opaque widget or unchanged, since anything invalid
+    // there waits for a paint of its own. Asked for again from inside the paint, Qt would paint the area,
+    // and every widget over it, once more at the next turn of the event loop.
+    if (!painting_)
         update(r);
-        return;
-    }
-    // What the controls draw inside this paint reaches the screen with it. Asked for again from inside
-    // the paint, Qt would paint the area, and every widget over it, once more at the next turn of the
-    // event loop.
-    const QRegion rest = QRegion(r) - *painting_;
-    if (!rest.isEmpty())
-        update(rest);
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
@@ -94,10 +90,9 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     if (!todo.isEmpty()) {
         invalid_ -= todo;
         const QRect b = todo.boundingRect();
-        const QRegion& shown = event->region();
-        painting_ = &shown;
+        painting_ = true;
         form_->PaintControls({b.left(), b.top(), b.right() + 1, b.bottom() + 1});
-        painting_ = nullptr;
+        painting_ = false;
     }
     QPainter p(this);
     // On a dense screen Qt scales the surface by the device pixel ratio: each of its pixels becomes a

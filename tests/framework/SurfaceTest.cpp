@@ -4,9 +4,11 @@
 #include "Edit.h"
 #include "Exceptions.h"
 #include "Label.h"
+#include "ListBox.h"
 #include "support/AppFixture.h"
 #include "support/Ink.h"
 
+#include <QAbstractScrollArea>
 #include <QPaintEvent>
 #include <QTest>
 #include <functional>
@@ -189,35 +191,34 @@ TEST_F(Surface, APaintBringsWhatChangedToTheScreenOnceAndLeavesTheWidgetsBesideI
     spot.SetBounds(40, 20, 30, 20);
     TEdit field(&form);
     field.SetBounds(10, 50, 60, 21);
+    // Over the spot's right edge: the list's rows hide the part of the spot from x = 62 on.
+    TListBox list(&form);
+    list.SetBounds(60, 10, 50, 40);
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
     processEvents();
 
+    const auto fill = [&spot](TRect r) { return [&spot, r] { spot.Canvas().FillRect(r); }; };
     struct Case {
         const char* what;
         std::function<void()> change;
-        QRect shown; // client coordinates
+        std::vector<std::string> windowPaints; // client coordinates
     };
     const Case cases[] = {
-        {"invalidated", [&] { spot.Invalidate(); }, {40, 20, 30, 20}},
-        {"drawn on at once",
-         [&] {
-             spot.Canvas().FillRect({2, 3, 7, 8});
-         },
-         {42, 23, 5, 5}},
-        {"drawn on past its edges",
-         [&] {
-             spot.Canvas().FillRect({-10, -10, 5, 50});
-         },
-         {40, 20, 5, 20}},
+        {"invalidated", [&spot] { spot.Invalidate(); }, {"40,20 22x20"}},
+        {"drawn on at once", fill({2, 3, 7, 8}), {"42,23 5x5"}},
+        {"drawn on past its edges", fill({-10, -10, 5, 50}), {"40,20 5x20"}},
+        {"drawn on under the list", fill({25, 5, 30, 10}), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PaintLog window(form.Window()), beside(field.Widget());
+        PaintLog window(form.Window()), beside(field.Widget()),
+            rows(static_cast<QAbstractScrollArea*>(list.Widget())->viewport());
         c.change();
         processEvents();
-        EXPECT_EQ(window.paints, std::vector<std::string>{textOf(c.shown)});
+        EXPECT_EQ(window.paints, c.windowPaints);
         EXPECT_EQ(beside.paints, std::vector<std::string>{});
+        EXPECT_EQ(rows.paints, std::vector<std::string>{});
     }
 }
 

@@ -35,8 +35,7 @@ private:
     TForm* form_;
     QImage buffer_;
     QRegion invalid_;
-    // While a paint is under way, the area it brings to the screen.
-    const QRegion* painting_ = nullptr;
+    bool painting_ = false;
     bool placing_ = false;
     friend class TForm;
 };
