@@ -31,6 +31,11 @@ void showSpecies(int which) {
     Form4->Show();
     Form4->ListBox2->SetVisible(which == 0);
     Form4->ListBox1->SetVisible(which == 1);
+    // On a real display the window paints only once the window manager has mapped and activated it;
+    // before that a press would measure no painting at all.
+    QWidget* window = Form4->ListBox2->Widget()->window();
+    (void)QTest::qWaitForWindowExposed(window);
+    (void)QTest::qWaitForWindowActive(window);
     QApplication::processEvents();
 }
 
