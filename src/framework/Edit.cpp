@@ -22,6 +22,9 @@ QFrame* makeFrame(QWidget* parent) {
     line->setReadOnly(true);
     line->setFrame(false);
     line->setContextMenuPolicy(Qt::NoContextMenu);
+    // The line fills every pixel of itself with its base colour, so a new text repaints only the line,
+    // not the frame and the window's skin behind it.
+    line->setAttribute(Qt::WA_OpaquePaintEvent);
     layout->addWidget(line);
     frame->setFocusProxy(line);
     return frame;

@@ -209,6 +209,8 @@ TEST_F(Surface, APaintBringsWhatChangedToTheScreenOnceAndLeavesTheWidgetsBesideI
         {"drawn on at once", fill({2, 3, 7, 8}), {"42,23 5x5"}},
         {"drawn on past its edges", fill({-10, -10, 5, 50}), {"40,20 5x20"}},
         {"drawn on under the list", fill({25, 5, 30, 10}), {}},
+        // The line repaints itself alone: neither its frame nor the skin behind it.
+        {"a new text in the edit", [&field] { field.SetText("new text"); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
