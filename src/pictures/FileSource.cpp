@@ -14,11 +14,14 @@ std::span<const std::uint8_t> FileSource::View(std::uint64_t offset, std::size_t
     if (offset < start_ || offset + n > start_ + have_) {
         const std::size_t read =
             static_cast<std::size_t>(std::min<std::uint64_t>(std::max(n, kLeastRead), Length() - offset));
-        if (buffer_.size() < read)
-            buffer_.resize(read);
+        if (capacity_ < read) {
+            buffer_ = std::make_unique_for_overwrite<std::uint8_t[]>(read);
+            capacity_ = read;
+            have_ = 0;
+        }
         start_ = offset;
-        have_ = file_.ReadAt(offset, {buffer_.data(), read});
+        have_ = file_.ReadAt(offset, {buffer_.get(), read});
     }
     const std::size_t at = static_cast<std::size_t>(offset - start_);
-    return {buffer_.data() + at, std::min(n, have_ - std::min(at, have_))};
+    return {buffer_.get() + at, std::min(n, have_ - std::min(at, have_))};
 }

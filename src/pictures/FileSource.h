@@ -4,7 +4,7 @@
 #include "ByteSource.h"
 #include "Graphic.h"
 
-#include <vector>
+#include <memory>
 
 class FileSource final : public ByteSource {
 public:
@@ -18,7 +18,10 @@ public:
 
 private:
     TPictureFile& file_;
-    std::vector<std::uint8_t> buffer_;
+    // Not value-initialised: only the bytes a read filled are ever shown, and zeroing a window first
+    // would cost as much as the read.
+    std::unique_ptr<std::uint8_t[]> buffer_;
+    std::size_t capacity_ = 0;
     std::uint64_t start_ = 0; // the file offset of buffer_[0]
     std::size_t have_ = 0;    // bytes of buffer_ read from there
 };
