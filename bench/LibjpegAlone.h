@@ -1,9 +1,14 @@
 #pragma once
-// libjpeg on its own, the reference for our JPEG graphic: rows, 16 per call, into a new buffer of the
-// picture's size (as every load of the graphic makes a new bitmap), with the graphic's decoding
-// parameters: blue-green-red for colour files; a grayscale file reduced to 236 grey levels in two passes
-// with Floyd-Steinberg dithering, one byte a pixel. The buffer is left unfilled, as the graphic's store
-// is: clearing it first would charge the reference for work ours does not do.
+// libjpeg on its own, the reference for our JPEG graphic: the same memory source, rows, 16 per call,
+// into a new buffer of the picture's size (every load of the graphic makes a new bitmap), with the
+// graphic's decoding parameters: blue-green-red for colour files, the accurate integer DCT, smooth
+// upsampling, block smoothing; a grayscale file reduced to 236 grey levels in two passes with
+// Floyd-Steinberg dithering, one byte a pixel. The buffer is left unfilled, as the graphic's store is:
+// clearing it first would charge the reference for work ours does not do.
+// Rows are laid out as the graphic's bitmap lays them out, padded to 4 bytes, unless asked to be packed.
+// The layout alone moves libjpeg's own time: its row writes slow down the more the row stride is
+// divisible by a power of two (a 121-pixel picture decodes about 2 % slower at 364 bytes a row than at
+// 363, 13 % at 368, 47 % at 384).
 #include "JpegJump.h"
 #include "PixelStore.h"
 
@@ -22,6 +27,7 @@ struct Direct {
     jpeg_decompress_struct cinfo;
     JpegJump err;
     JSAMPROW rows[16];
+    bool packed;
 };
 
 // Guarded by setjmp: holds no C++ object with a destructor.
@@ -46,8 +52,10 @@ inline bool Decode(Direct* d, const std::vector<std::uint8_t>* file, Pixels* out
         d->cinfo.out_color_space = JCS_EXT_BGR;
     }
     jpeg_start_decompress(&d->cinfo);
-    const std::size_t stride = static_cast<std::size_t>(d->cinfo.output_width) *
-                               static_cast<std::size_t>(d->cinfo.output_components);
+    const std::size_t stride =
+        d->packed
+            ? static_cast<std::size_t>(d->cinfo.output_width) * d->cinfo.output_components
+            : PixelStore::strideFor(static_cast<int>(d->cinfo.output_width), d->cinfo.output_components * 8);
     out->resize(stride * d->cinfo.output_height);
     while (d->cinfo.output_scanline < d->cinfo.output_height) {
         const JDIMENSION y = d->cinfo.output_scanline;
@@ -63,10 +71,13 @@ inline bool Decode(Direct* d, const std::vector<std::uint8_t>* file, Pixels* out
 
 } // namespace detail
 
+enum class Rows { AsTheBitmap, Packed };
+
 // Decodes file into out; false when libjpeg refused it.
-inline bool Decode(const std::vector<std::uint8_t>& file, Pixels& out) {
+inline bool Decode(const std::vector<std::uint8_t>& file, Pixels& out, Rows rows = Rows::AsTheBitmap) {
     detail::Direct d{};
     d.cinfo.err = d.err.Manager();
+    d.packed = rows == Rows::Packed;
     return detail::Decode(&d, &file, &out);
 }
 

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the JPEG decoding as the graphic uses it: the header parse of a load, then
-// the full decode of the first drawing, in the 24-bit format and, for odd-sized inputs, the 8-bit one.
+// the full decode of the first drawing from the decompressor that read it, in the 24-bit format and,
+// for odd-sized inputs, a fresh decode in the 8-bit one.
 // Refusals (EJPEG) are fine; crashes, leaks, reads outside the buffer and undefined behaviour are not,
 // nor a decoded store that disagrees with its header.
 #include "Exceptions.h"
@@ -7,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 static volatile std::uint32_t sink;
 
@@ -19,13 +21,17 @@ static void Check(bool ok) {
         __builtin_trap();
 }
 
-static void DecodeOnce(const std::uint8_t* data, std::size_t size, const JpegHeader& header,
-                       JpegPixelFormat format) {
+// Decodes through the reader that read the header, or from the bytes alone without one.
+static void DecodeOnce(const std::uint8_t* data, std::size_t size, JpegReader* reader,
+                       const JpegHeader& header, JpegPixelFormat format) {
     JpegOptions options;
     options.pixelFormat = format;
     PixelStore out;
     try {
-        DecodeJpeg(data, size, options, out);
+        if (reader)
+            reader->Decode(options, out);
+        else
+            DecodeJpeg(data, size, options, out);
     } catch (const EJPEG&) {
         Check(out.empty() || (out.width() == header.width && out.height() == header.height));
         return;
@@ -41,18 +47,19 @@ static void DecodeOnce(const std::uint8_t* data, std::size_t size, const JpegHea
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    JpegHeader header;
+    std::unique_ptr<JpegReader> reader;
     try {
-        header = ReadJpegHeader(data, size);
+        reader = std::make_unique<JpegReader>(data, size);
     } catch (const EJPEG&) {
         return 0;
     }
+    const JpegHeader header = reader->Header();
     Check(header.width > 0 && header.height > 0);
     Check(static_cast<std::uint64_t>(header.width) * header.height * 3 <= kJpegMaxPixelBytes);
     if (static_cast<std::uint64_t>(header.width) * header.height > kMaxFuzzPixels)
         return 0;
-    DecodeOnce(data, size, header, JpegPixelFormat::Bits24);
+    DecodeOnce(data, size, reader.get(), header, JpegPixelFormat::Bits24);
     if (size % 2 == 1)
-        DecodeOnce(data, size, header, JpegPixelFormat::Bits8);
+        DecodeOnce(data, size, nullptr, header, JpegPixelFormat::Bits8);
     return 0;
 }

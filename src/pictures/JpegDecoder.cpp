@@ -43,13 +43,19 @@ struct ProgressMonitor {
     bool scansCut;
 };
 
-struct Session {
+} // namespace
+
+struct JpegReader::Session {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
     ProgressMonitor progress;
     JSAMPROW rows[kRowBatch];
     JSAMPARRAY cmykRow;
 };
+
+namespace {
+
+using Session = JpegReader::Session;
 
 // The coarse monotonic clock (a few milliseconds' resolution) serves a half-second interval and costs
 // a fraction of the precise one, which a small picture would read at almost every progress call.
@@ -117,7 +123,8 @@ void ReadCheckedHeader(j_decompress_ptr c, const std::uint8_t* data, std::size_t
         ERREXIT1(c, JERR_IMAGE_TOO_BIG, JPEG_MAX_DIMENSION);
 }
 
-bool GuardedHeader(Session* s, const std::uint8_t* data, std::size_t size, JpegHeader* out) {
+// Leaves the decompressor open after a header that reads correctly, destroyed otherwise.
+bool GuardedOpen(Session* s, const std::uint8_t* data, std::size_t size, JpegHeader* out) {
     j_decompress_ptr const c = &s->cinfo;
     if (setjmp(s->err.jump)) {
         jpeg_destroy_decompress(c);
@@ -129,7 +136,6 @@ bool GuardedHeader(Session* s, const std::uint8_t* data, std::size_t size, JpegH
     out->height = static_cast<int>(c->image_height);
     out->grayscale = c->jpeg_color_space == JCS_GRAYSCALE;
     out->progressive = jpeg_has_multiple_scans(c) != FALSE;
-    jpeg_destroy_decompress(c);
     return true;
 }
 
@@ -247,17 +253,15 @@ void ReadRows(Session* s, PixelStore* out) {
     }
 }
 
-bool GuardedDecode(Session* s, const std::uint8_t* data, std::size_t size, const JpegOptions* options,
-                   PixelStore* out) {
+// Decodes from an open decompressor that has read the header, and destroys it.
+bool GuardedDecode(Session* s, const JpegOptions* options, PixelStore* out) {
     j_decompress_ptr const c = &s->cinfo;
     if (setjmp(s->err.jump)) {
         ClearRowsFrom(out, static_cast<int>(c->output_scanline));
         jpeg_destroy_decompress(c);
         return false;
     }
-    jpeg_create_decompress(c);
     c->progress = &s->progress.pub;
-    ReadCheckedHeader(c, data, size);
     SetDecodeParameters(c, options);
     jpeg_start_decompress(c);
     if (StoreBitsFor(c) == 0)
@@ -286,24 +290,43 @@ void CheckJpegFileSize(std::uint64_t size) {
         ThrowJpegError(JERR_OUT_OF_MEMORY);
 }
 
+JpegReader::JpegReader(const std::uint8_t* data, std::size_t size)
+    : data_(data), size_(size), session_(std::make_unique<Session>()) {
+    InitSession(session_.get());
+    if (!GuardedOpen(session_.get(), data_, size_, &header_))
+        ThrowDecoderError(*session_);
+}
+
+JpegReader::~JpegReader() {
+    if (session_)
+        jpeg_destroy_decompress(&session_->cinfo);
+}
+
+void JpegReader::Decode(const JpegOptions& options, PixelStore& out, const JpegProgress* progress) {
+    out = PixelStore();
+    if (!session_) {
+        auto fresh = std::make_unique<Session>();
+        InitSession(fresh.get());
+        if (!GuardedOpen(fresh.get(), data_, size_, &header_))
+            ThrowDecoderError(*fresh);
+        session_ = std::move(fresh);
+    }
+    // Released whatever the outcome: the decode destroys the decompressor.
+    const std::unique_ptr<Session> s = std::move(session_);
+    s->progress.pub.progress_monitor = MonitorProgress;
+    s->progress.hook = progress;
+    s->progress.lastPercent = -1;
+    s->progress.lastReportNs = NowNs();
+    if (!GuardedDecode(s.get(), &options, &out))
+        ThrowDecoderError(*s);
+}
+
 JpegHeader ReadJpegHeader(const std::uint8_t* data, std::size_t size) {
-    Session s{};
-    InitSession(&s);
-    JpegHeader header;
-    if (!GuardedHeader(&s, data, size, &header))
-        ThrowDecoderError(s);
-    return header;
+    return JpegReader(data, size).Header();
 }
 
 void DecodeJpeg(const std::uint8_t* data, std::size_t size, const JpegOptions& options, PixelStore& out,
                 const JpegProgress* progress) {
     out = PixelStore();
-    Session s{};
-    InitSession(&s);
-    s.progress.pub.progress_monitor = MonitorProgress;
-    s.progress.hook = progress;
-    s.progress.lastPercent = -1;
-    s.progress.lastReportNs = NowNs();
-    if (!GuardedDecode(&s, data, size, &options, &out))
-        ThrowDecoderError(s);
+    JpegReader(data, size).Decode(options, out, progress);
 }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 enum class JpegPerformance { BestQuality, BestSpeed };
 enum class JpegPixelFormat { Bits24, Bits8 };
@@ -62,6 +63,31 @@ void CheckJpegFileSize(std::uint64_t size);
 
 // Reads the header of a JPEG held in memory; an image is required. Throws EJPEG.
 JpegHeader ReadJpegHeader(const std::uint8_t* data, std::size_t size);
+
+// A decompressor that has read the header of a JPEG held in memory and stays open for its decode, so
+// that a load's header parse serves the first drawing too. The bytes must stay where they are for its
+// life.
+class JpegReader {
+public:
+    // Reads the header as ReadJpegHeader does. Throws EJPEG.
+    JpegReader(const std::uint8_t* data, std::size_t size);
+    JpegReader(const JpegReader&) = delete;
+    JpegReader& operator=(const JpegReader&) = delete;
+    ~JpegReader();
+
+    const JpegHeader& Header() const { return header_; }
+    // DecodeJpeg over the reader's bytes. The decompressor is released at the end, also when it fails;
+    // a later call reads the header again.
+    void Decode(const JpegOptions& options, PixelStore& out, const JpegProgress* progress = nullptr);
+
+    struct Session;
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    JpegHeader header_;
+    std::unique_ptr<Session> session_; // open while it holds a read header
+};
 
 // Decodes the whole picture into out: 24 bits per pixel (blue, green, red), or 8 bits with a palette of
 // the colours used when the output is grayscale or options.pixelFormat is Bits8. Four-component (CMYK,

@@ -5,9 +5,12 @@
 #include <exception>
 #include <utility>
 
-TJPEGData::TJPEGData(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {
-    if (!bytes_.empty())
-        header_ = ReadJpegHeader(bytes_.data(), bytes_.size());
+TJPEGData::TJPEGData(std::vector<std::uint8_t> bytes, std::unique_ptr<JpegReader>& reader)
+    : bytes_(std::move(bytes)) {
+    if (bytes_.empty())
+        return;
+    reader = std::make_unique<JpegReader>(bytes_.data(), bytes_.size());
+    header_ = reader->Header();
 }
 
 namespace {
@@ -28,6 +31,7 @@ TJPEGImage::TJPEGImage(const TJPEGImage& other)
 
 TJPEGImage& TJPEGImage::operator=(const TJPEGImage& other) {
     if (this != &other) {
+        reader_.reset();
         data_ = other.data_;
         bitmap_ = other.bitmap_ ? std::make_unique<TBitmap>(*other.bitmap_) : nullptr;
         options_ = other.options_;
@@ -45,7 +49,9 @@ void TJPEGImage::LoadFromStream(std::span<const std::uint8_t> data) {
 
 void TJPEGImage::load(std::vector<std::uint8_t> bytes) {
     // Parsed before anything changes: a refused file leaves this graphic as it was.
-    auto fresh = std::make_shared<const TJPEGData>(std::move(bytes));
+    std::unique_ptr<JpegReader> reader;
+    auto fresh = std::make_shared<const TJPEGData>(std::move(bytes), reader);
+    reader_ = std::move(reader);
     data_ = std::move(fresh);
     bitmap_.reset();
     options_.progressiveEncoding = data_->Progressive();
@@ -66,10 +72,17 @@ std::exception_ptr TJPEGImage::decode() {
         if (OnProgress)
             OnProgress(this);
     }};
+    // Without a receiver there is nothing to report, and the decoder need not look at the clock.
+    const JpegProgress* const reports = OnProgress ? &progress : nullptr;
+    // A graphic that was copied rather than loaded has no reader and reads the header again.
+    const std::unique_ptr<JpegReader> reader = std::move(reader_);
     PixelStore pixels;
     std::exception_ptr failure;
     try {
-        DecodeJpeg(data_->Bytes().data(), data_->Bytes().size(), options_, pixels, &progress);
+        if (reader)
+            reader->Decode(options_, pixels, reports);
+        else
+            DecodeJpeg(data_->Bytes().data(), data_->Bytes().size(), options_, pixels, reports);
     } catch (const EJPEG&) {
         failure = std::current_exception();
     }

@@ -15,8 +15,10 @@
 class TJPEGData {
 public:
     TJPEGData() = default;
-    // Parses the header of non-empty bytes (throws EJPEG); empty bytes give a 0 x 0 picture.
-    explicit TJPEGData(std::vector<std::uint8_t> bytes);
+    // Parses the header of non-empty bytes (throws EJPEG); empty bytes give a 0 x 0 picture. The
+    // decompressor that read it comes back in reader, open for decoding these bytes (none for empty
+    // ones).
+    TJPEGData(std::vector<std::uint8_t> bytes, std::unique_ptr<JpegReader>& reader);
 
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
     int Width() const { return header_.width; }
@@ -66,6 +68,8 @@ private:
     std::exception_ptr decode();
 
     std::shared_ptr<const TJPEGData> data_;
+    // The load's header reader, kept for the first drawing; it reads data_'s bytes, so it goes first.
+    std::unique_ptr<JpegReader> reader_;
     std::unique_ptr<TBitmap> bitmap_;
     JpegOptions options_;
     int progressPercent_ = 0;

@@ -343,7 +343,7 @@ TEST(BmpWriterRle, SplitsLongRowsIntoRunsOfAtMost255) {
 TEST(BmpDrawing, EveryRowWidthConvertsAsPixelByPixel) {
     for (int bpp : {16, 24, 32}) {
         const PixelStore s = bmp::MakeStore(
-            41, 3, bpp,
+            70, 3, bpp,
             [](int x, int y) { return static_cast<std::uint32_t>(x * 0x01F3A5 + y * 0x2B0C07) & 0xFFFFFF; },
             {}, bpp == 16 ? std::optional<BitMasks>(k565) : std::nullopt);
         for (int x0 : {0, 1, 5})

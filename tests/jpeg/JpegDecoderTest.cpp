@@ -341,6 +341,79 @@ TEST(JpegDamaged, FatalErrorAfterTheRowsKeepsThem) {
     ExpectSamePixels(got, Decode(whole));
 }
 
+// -- The reader a load keeps for the first drawing -------------------------------------------------
+
+struct Outcome {
+    int code = -1;
+    PixelStore store;
+};
+
+// The same size, depth, colour table and pixel bytes (the padding after each row is nobody's).
+bool SameStore(const PixelStore& a, const PixelStore& b) {
+    if (a.width() != b.width() || a.height() != b.height() || a.bitsPerPixel() != b.bitsPerPixel() ||
+        a.colorTable() != b.colorTable())
+        return false;
+    const std::size_t rowBytes =
+        static_cast<std::size_t>(a.width()) * static_cast<std::size_t>(a.bitsPerPixel()) / 8;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.row(y), b.row(y), rowBytes) != 0)
+            return false;
+    return true;
+}
+
+struct ReaderCase {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    JpegOptions options;
+};
+
+JpegOptions EightBit() {
+    JpegOptions o;
+    o.pixelFormat = JpegPixelFormat::Bits8;
+    return o;
+}
+
+class JpegReaderTest : public testing::TestWithParam<ReaderCase> {};
+
+// Decoding from the decompressor that read the header gives what a decode from the bytes alone gives,
+// pixels and fatal errors alike, and so does a second decode, which reads the header again.
+TEST_P(JpegReaderTest, DecodesAsAFreshDecompressorDoes) {
+    const ReaderCase& c = GetParam();
+    Outcome fresh;
+    fresh.code = JpegErrorCode([&] { DecodeJpeg(c.bytes.data(), c.bytes.size(), c.options, fresh.store); });
+    JpegReader reader(c.bytes.data(), c.bytes.size());
+    const JpegHeader h = ReadJpegHeader(c.bytes.data(), c.bytes.size());
+    EXPECT_EQ(reader.Header().width, h.width);
+    EXPECT_EQ(reader.Header().height, h.height);
+    EXPECT_EQ(reader.Header().grayscale, h.grayscale);
+    EXPECT_EQ(reader.Header().progressive, h.progressive);
+    for (int pass = 0; pass < 2; ++pass) {
+        Outcome kept;
+        kept.store = PixelStore(3, 3, 8); // whatever the caller held is replaced
+        kept.code = JpegErrorCode([&] { reader.Decode(c.options, kept.store); });
+        EXPECT_EQ(kept.code, fresh.code) << "pass " << pass;
+        EXPECT_TRUE(SameStore(kept.store, fresh.store)) << "pass " << pass;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, JpegReaderTest,
+    testing::Values(
+        ReaderCase{"Baseline420", Encode(Enc(121, 121, 3)), {}},
+        ReaderCase{"Progressive444", Encode(Enc(77, 45, 3, true, 1, 1)), {}},
+        ReaderCase{"Grey", Encode(Enc(64, 48, 1)), {}},
+        ReaderCase{"EightBitColour", Encode(Enc(50, 40, 3)), EightBit()},
+        ReaderCase{"Cmyk", Encode(Enc(30, 20, 4)), {}},
+        ReaderCase{"NoQuantisationTables", WithoutSegments(Encode(Enc(40, 30, 3)), 0xDB), {}},
+        ReaderCase{"SecondFrameAfterTheRows", WithSecondFrameHeader(Encode(Enc(48, 32, 3))), {}},
+        ReaderCase{"OverTheMemoryCap", WithFrameSize(Encode(Enc(16, 16, 3, true, 1, 1)), 9400, 9400), {}}),
+    named_cases::CaseName());
+
+TEST(JpegReader, AHeaderThatFailsThrowsAsReadingItDoes) {
+    const std::vector<std::uint8_t> notJpeg = {'B', 'M', 0, 0, 0, 0};
+    EXPECT_EQ(JpegErrorCode([&] { JpegReader(notJpeg.data(), notJpeg.size()); }), JERR_NO_SOI);
+}
+
 // -- Limits against hostile files ------------------------------------------------------------------
 
 // One component, every AC coefficient in its own scan, refined twice: a legal file of 190 scans.

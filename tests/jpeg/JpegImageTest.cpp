@@ -296,7 +296,8 @@ TEST(JpegImage, ATruncatedFileDrawsWhatWasRecoveredWithoutError) {
 }
 
 TEST(JpegImage, CopiesShareTheCompressedData) {
-    const auto g = Loaded(Encode(Enc(20, 10, 3)));
+    const auto bytes = Encode(Enc(20, 10, 3));
+    const auto g = Loaded(bytes);
     TJPEGImage copy(*g);
     EXPECT_TRUE(copy.SharesDataWith(*g));
     EXPECT_EQ(&copy.Data(), &g->Data());
@@ -306,6 +307,14 @@ TEST(JpegImage, CopiesShareTheCompressedData) {
     g->LoadFromStream(Encode(Enc(8, 8, 3)));
     EXPECT_FALSE(copy.SharesDataWith(*g));
     EXPECT_EQ(copy.Width(), 20);
+    // Copies made before any drawing decode the shared bytes on their own, after the original has
+    // loaded other ones.
+    const Reference ref = Decode(bytes);
+    for (TJPEGImage* drawn : {&copy, &assigned}) {
+        Surface s(20, 10);
+        Draw(*drawn, s);
+        EXPECT_EQ(s.At(19, 9), 0xFF000000u | RefRgb(ref, 19, 9));
+    }
 }
 
 } // namespace
