@@ -1,7 +1,7 @@
 #pragma once
 // A console reporter that also remembers each benchmark's time, so that a benchmark's main can print
-// ratios between benchmarks of the same run after the usual table. With repetitions the median stands
-// for the benchmark.
+// ratios between benchmarks of the same run after the usual table, and its counters. With repetitions
+// the median stands for the benchmark.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -13,13 +13,22 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (!r.error_occurred && (r.run_type == Run::RT_Iteration || r.aggregate_name == "median"))
+            if (!r.error_occurred && (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")) {
                 times[r.run_name.function_name] = r.GetAdjustedRealTime();
+                for (const auto& [name, counter] : r.counters)
+                    counters[r.run_name.function_name + "|" + name] = counter.value;
+            }
     }
     // The time of the named benchmark, or 0 when it did not run.
     double Time(const std::string& name) const {
         const auto it = times.find(name);
         return it == times.end() ? 0.0 : it->second;
     }
+    // The named counter of the named benchmark, or 0.
+    double Counter(const std::string& benchmark, const std::string& counter) const {
+        const auto it = counters.find(benchmark + "|" + counter);
+        return it == counters.end() ? 0.0 : it->second;
+    }
     std::map<std::string, double> times;
+    std::map<std::string, double> counters;
 };
