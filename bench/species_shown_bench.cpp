@@ -1,8 +1,8 @@
 // The species click as a user makes it, on the shown window with the real picture files: rows
 // alternate so that every assignment really happens (a repeated row would only compare texts).
-// "Handler" is the click handler's own work; "PressToPixels" is a mouse press on the list row through
-// the event loop until the window has repainted the new picture and fields. Run from the repository
-// root, where Images lies.
+// "Handler" is the click handler's own work with what it leaves for the loop's next turn; "PressToPixels" is
+// a mouse press on the list row through the event loop until the window has repainted the new picture and
+// fields. Run from the repository root, where Images lies.
 #include "Application.h"
 #include "Program.h"
 #include "Unit4.h"
@@ -50,6 +50,9 @@ void BM_Handler(benchmark::State& state) {
             Form4->ListBox2Click(nullptr);
         else
             Form4->ListBox1Click(nullptr);
+        // A description given line by line is laid out once at the next turn of the loop, before any
+        // painting: that is the click's work too, though it runs after the handler has returned.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         state.PauseTiming();
         QApplication::processEvents(); // the repaint the handler asked for, outside the figure
         state.ResumeTiming();
