@@ -18,7 +18,10 @@ QFont ToQFont(const TFont& font) {
     f.setPixelSize(std::max(font.Height < 0 ? -font.Height : font.Height, 1));
     f.setBold(font.Bold);
     f.setHintingPreference(QFont::PreferFullHinting);
-    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging | QFont::PreferMatch));
+    // Without kerning, Latin and Cyrillic text comes out the same unshaped, and shaping every text a
+    // control lays out was a third of a click's work.
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging | QFont::PreferMatch |
+                                            QFont::PreferNoShaping));
     f.setKerning(false);
     return f;
 }

@@ -1,10 +1,15 @@
-// The program's font database holds the one face it draws with, and every font resolves to it.
+// The program's font database holds the one face it draws with, and every font resolves to it; its
+// texts come out of the fonts as they would shaped.
 #include "Fonts.h"
 #include "support/AppFixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
 #include <filesystem>
 
 namespace {
@@ -25,6 +30,40 @@ TEST_F(FontConfiguration, OnlyTheDrawingFaceIsLoadedAndEveryFontUsesIt) {
         EXPECT_EQ(info.bold(), font.Bold) << font.Name;
     }
     EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+}
+
+QImage drawn(const QString& text, const QFont& font) {
+    QImage image(QFontMetrics(font).horizontalAdvance(text) + 8, 24, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(2, 18, text);
+    return image;
+}
+
+// The fonts skip shaping, which changes nothing for these scripts without kerning; a text that needed
+// it (a combining accent, a script that joins) would come out differently and must be seen here.
+TEST_F(FontConfiguration, EveryCatalogueTextDrawsAsItWouldShaped) {
+    int texts = 0;
+    for (const char* name :
+         {"species-first", "species-second", "descriptions", "moves", "tmhm-first", "tmhm-second"}) {
+        QFile file(QStringLiteral(VIM_SOURCE_ROOT "/data/%1.tsv").arg(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n'))
+            for (const QString& text : line.split(u'\t')) {
+                for (const TFont& font : {TFont{}, TFont{"Arial", 15, clYellow, true}}) {
+                    const QFont unshaped = ToQFont(font);
+                    QFont shaped = unshaped;
+                    shaped.setStyleStrategy(
+                        QFont::StyleStrategy(unshaped.styleStrategy() & ~QFont::PreferNoShaping));
+                    ASSERT_NE(shaped.styleStrategy(), unshaped.styleStrategy());
+                    EXPECT_EQ(drawn(text, unshaped), drawn(text, shaped)) << text.toStdString();
+                }
+                ++texts;
+            }
+    }
+    EXPECT_GT(texts, 5000);
 }
 
 } // namespace
