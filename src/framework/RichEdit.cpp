@@ -11,8 +11,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 // The Qt side of a rich edit: Qt's own context menu and rich-text copy give way to the control's.
 class RichBox : public QTextEdit {
@@ -21,6 +25,16 @@ public:
     bool attached = false;
 
 protected:
+    // Latin and Cyrillic need none of the font's shaping rules, and kerning is off: the glyphs come
+    // out the same without them, for a fraction of the work.
+    void changeEvent(QEvent* e) override {
+        QTextEdit::changeEvent(e);
+        if (e->type() == QEvent::FontChange) {
+            QFont f = font();
+            f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
+            document()->setDefaultFont(f);
+        }
+    }
     bool event(QEvent* e) override {
         // Whatever reaches the box sees its text laid out (once the owner is built).
         if (attached)
@@ -75,6 +89,15 @@ QTextEdit* makeBox(TRichEdit* owner, QWidget* parent) {
     box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     box->document()->setDocumentMargin(1);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Nobody edits the box, so a new text leaves nothing to undo.
+    box->setUndoRedoEnabled(false);
+    // A paragraph keeps the glyphs its layout shaped, so placing the cursor and painting do not shape
+    // it again; any later layout starts afresh.
+    QTextDocument* doc = box->document();
+    QObject::connect(doc, &QTextDocument::contentsChange, box, [doc](int from, int, int added) {
+        for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() <= from + added; b = b.next())
+            b.layout()->setCacheEnabled(true);
+    });
     return box;
 }
 
@@ -115,7 +138,15 @@ void TRichEdit::finishAppending() {
 void TRichEdit::showText() {
     QString q = ToQString(text_);
     q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    box(this)->setPlainText(q);
+    QTextEdit* b = box(this);
+    // A new text shows from its start.
+    b->verticalScrollBar()->setValue(0);
+    b->horizontalScrollBar()->setValue(0);
+    // One edit in place of emptying and filling, so the document is laid out once.
+    QTextCursor all(b->document());
+    all.select(QTextCursor::Document);
+    all.insertText(q);
+    b->setTextCursor(QTextCursor(b->document()));
 }
 
 void TRichEdit::SetText(const AnsiString& text) {

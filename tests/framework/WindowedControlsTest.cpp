@@ -5,6 +5,7 @@
 #include "support/AppFixture.h"
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -12,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <string>
 
 namespace {
 
@@ -214,6 +216,71 @@ TEST_F(WindowedControls, RichEditLinesAppendedTogetherAreOneEdit) {
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(box.SelText(), "one\r\ntwo\r\nthree\r\n");
+}
+
+// Whether it comes at once or as lines, a new text shows from its start: scrolled to the top and left,
+// the cursor at its first character, nothing selected and nothing to undo, whatever the old one showed.
+TEST_F(WindowedControls, RichEditShowsANewTextFromItsStartWithNothingSelected) {
+    AnsiString longText;
+    for (int i = 0; i < 40; ++i)
+        longText += "line " + std::to_string(i) + " runs well past the right edge of the box\r\n";
+    struct Case {
+        const char* name;
+        bool wrap;
+        bool asLines;
+    };
+    const Case cases[] = {
+        {"wrapped, whole", true, false},
+        {"wrapped, lines", true, true},
+        {"unwrapped, whole", false, false},
+        {"unwrapped, lines", false, true},
+    };
+    for (const Case& c : cases) {
+        TRichEdit box(form.get());
+        box.SetBounds(0, 110, 200, 60);
+        box.SetWordWrap(c.wrap);
+        box.SetScrollBars(ssBoth);
+        box.SetText(longText);
+        processEvents();
+        auto* edit = static_cast<QTextEdit*>(box.Widget());
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier | Qt::ControlModifier);
+        edit->horizontalScrollBar()->setValue(edit->horizontalScrollBar()->maximum());
+        ASSERT_GT(edit->verticalScrollBar()->value(), 0) << c.name;
+        ASSERT_FALSE(box.SelText().empty()) << c.name;
+        if (c.asLines) {
+            box.Clear();
+            for (int i = 0; i < 20; ++i)
+                box.AddLine("another line " + std::to_string(i) + " that runs past the right edge too");
+        } else {
+            box.SetText("x" + longText);
+        }
+        processEvents();
+        EXPECT_EQ(edit->verticalScrollBar()->value(), 0) << c.name;
+        EXPECT_EQ(edit->horizontalScrollBar()->value(), 0) << c.name;
+        EXPECT_EQ(edit->textCursor().position(), 0) << c.name;
+        EXPECT_EQ(box.SelText(), "") << c.name;
+        EXPECT_FALSE(edit->document()->isUndoAvailable()) << c.name;
+    }
+}
+
+// The box keeps the glyphs it shaped for a text; a new font must still show in new glyphs.
+TEST_F(WindowedControls, RichEditShowsItsTextInAFontGivenAfterIt) {
+    const AnsiString text = "Grey moss\r\nwide words";
+    const TFont big{"MS Sans Serif", 20, clBlack};
+    TRichEdit changed(form.get());
+    changed.SetBounds(0, 110, 200, 60);
+    changed.SetText(text);
+    processEvents();
+    changed.SetFont(big);
+    TRichEdit fresh(form.get());
+    fresh.SetBounds(0, 110, 200, 60);
+    fresh.SetFont(big);
+    fresh.SetText(text);
+    processEvents();
+    const QImage shown = static_cast<QTextEdit*>(changed.Widget())->viewport()->grab().toImage();
+    EXPECT_EQ(shown, static_cast<QTextEdit*>(fresh.Widget())->viewport()->grab().toImage());
 }
 
 TEST_F(WindowedControls, RichEditScrollBarsAndWrapAreSetPerControl) {
