@@ -146,6 +146,7 @@ void TRichEdit::showText() {
     QTextCursor all(b->document());
     all.select(QTextCursor::Document);
     all.insertText(q);
+    b->document()->setModified(false);
     b->setTextCursor(QTextCursor(b->document()));
 }
 

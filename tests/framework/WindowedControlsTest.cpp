@@ -262,6 +262,7 @@ TEST_F(WindowedControls, RichEditShowsANewTextFromItsStartWithNothingSelected) {
         EXPECT_EQ(edit->textCursor().position(), 0) << c.name;
         EXPECT_EQ(box.SelText(), "") << c.name;
         EXPECT_FALSE(edit->document()->isUndoAvailable()) << c.name;
+        EXPECT_FALSE(edit->document()->isModified()) << c.name;
     }
 }
 
