@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "Form.h"
 #include "FormWindow.h"
+#include "ListRowPainter.h"
 #include "QtText.h"
 
 #include <QAbstractListModel>
@@ -55,6 +56,7 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setEditTriggers(QAbstractItemView::NoEditTriggers);
         setTextElideMode(Qt::ElideNone);
+        setItemDelegate(new ListRowPainter(this));
     }
 
 protected:

@@ -1,0 +1,108 @@
+#include "ListRowPainter.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextLayout>
+
+namespace {
+
+// Wider than any row: the style's line is as wide as the row, which places a left-aligned line the same.
+constexpr qreal kUnbounded = 1e6;
+
+} // namespace
+
+// What the common style draws for an item (the program's style inherits it): the highlight over the whole
+// row, the text in a margin beside the focus frame, centred on the laid-out line, clipped to the row,
+// then the style's own focus frame. Only the shaping of the text is kept from paint to paint.
+void ListRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                           const QModelIndex& index) const {
+    const QVariant value = index.data(Qt::DisplayRole);
+    const QString text = value.isValid() ? displayText(value, option.locale) : QString();
+    const Line* shapedLine = text.isEmpty() ? nullptr : &line(index.row(), text, option.font);
+    if (!plain(option) || (shapedLine && !shapedLine->single))
+        return QStyledItemDelegate::paint(painter, option, index);
+
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool active = option.state & QStyle::State_Active;
+    const auto group = [active](bool enabled) {
+        return !enabled ? QPalette::Disabled : active ? QPalette::Normal : QPalette::Inactive;
+    };
+    painter->save();
+    painter->setClipRect(option.rect);
+    if (selected)
+        painter->fillRect(option.rect,
+                          option.palette.brush(group(widget ? widget->isEnabled()
+                                                            : bool(option.state & QStyle::State_Enabled)),
+                                               QPalette::Highlight));
+    if (shapedLine) {
+        const QPalette::ColorGroup textGroup = group(option.state & QStyle::State_Enabled);
+        painter->setPen(
+            option.palette.color(textGroup, selected ? QPalette::HighlightedText : QPalette::Text));
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+        const QPoint origin = QStyle::alignedRect(option.direction, option.displayAlignment,
+                                                  QSize(textRect.width(), shapedLine->height), textRect)
+                                  .topLeft();
+        // A line wider than the row is drawn by the style as a whole text from the same baseline, which
+        // puts the same glyphs in the same places.
+        for (const QGlyphRun& run : shapedLine->glyphs)
+            painter->drawGlyphRun(origin, run);
+    }
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        focus.backgroundColor =
+            option.palette.color(option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                                 selected ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
+    painter->restore();
+}
+
+// The rows this painter draws as the style would: a text alone, left-aligned, not wrapped nor elided, with
+// the highlight over the whole row; anything else goes to the styled delegate.
+bool ListRowPainter::plain(const QStyleOptionViewItem& option) {
+    return option.showDecorationSelected && option.direction == Qt::LeftToRight &&
+           (option.displayAlignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft &&
+           !(option.features & QStyleOptionViewItem::WrapText) && option.textElideMode == Qt::ElideNone &&
+           !(option.state & QStyle::State_Editing) && option.backgroundBrush.style() == Qt::NoBrush;
+}
+
+const ListRowPainter::Line& ListRowPainter::line(int row, const QString& text, const QFont& font) const {
+    if (font != font_) {
+        lines_.clear();
+        font_ = font;
+    }
+    if (static_cast<std::size_t>(row) >= lines_.size())
+        lines_.resize(static_cast<std::size_t>(row) + 1);
+    Line& l = lines_[static_cast<std::size_t>(row)];
+    if (l.text == text)
+        return l;
+    // The layout the style makes at every paint: one line, manual wrapping, left to right.
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(Qt::LeftToRight);
+    textOption.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QTextLayout layout(text, font);
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine next = layout.createLine(); next.isValid(); next = layout.createLine()) {
+        next.setLineWidth(kUnbounded);
+        next.setPosition(QPointF(0, 0));
+        ++lines;
+    }
+    layout.endLayout();
+    l.text = text;
+    l.single = lines == 1;
+    if (l.single) {
+        l.height = layout.boundingRect().size().toSize().height();
+        l.glyphs = layout.glyphRuns();
+    }
+    return l;
+}

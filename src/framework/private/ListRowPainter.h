@@ -1,0 +1,30 @@
+#pragma once
+// Paints a list box's rows with the pixels of Qt's styled delegate under the program's style, but shapes
+// each row's text only once: the styled delegate lays every text out anew at every paint, which was most
+// of what a click on a row cost. Rows that need more than one plain left-aligned line are left to it.
+#include <QGlyphRun>
+#include <QList>
+#include <QStyledItemDelegate>
+#include <vector>
+
+class ListRowPainter : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+private:
+    // A row's text laid out as a single line in a font.
+    struct Line {
+        QString text;
+        QList<QGlyphRun> glyphs;
+        int height = 0;
+        bool single = false;
+    };
+    // The row's line for the text and font, shaped now when either changed since the last paint.
+    const Line& line(int row, const QString& text, const QFont& font) const;
+    static bool plain(const QStyleOptionViewItem& option);
+
+    mutable std::vector<Line> lines_;
+    mutable QFont font_;
+};
