@@ -31,17 +31,37 @@ void ListRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option
     const auto group = [active](bool enabled) {
         return !enabled ? QPalette::Disabled : active ? QPalette::Normal : QPalette::Inactive;
     };
+    const QPalette::ColorGroup panelGroup =
+        group(widget ? widget->isEnabled() : bool(option.state & QStyle::State_Enabled));
+    const QBrush highlight = option.palette.brush(panelGroup, QPalette::Highlight);
+    const QColor ink = option.palette.color(group(option.state & QStyle::State_Enabled),
+                                            selected ? QPalette::HighlightedText : QPalette::Text);
+    const bool focused = option.state & QStyle::State_HasFocus;
+    QStyleOptionFocusRect focus;
+    if (focused) {
+        focus.QStyleOption::operator=(option);
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        focus.backgroundColor =
+            option.palette.color(option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                                 selected ? QPalette::Highlight : QPalette::Window);
+    }
+    const bool keptFrame = focused && selected && RowFocusFrames::Fits(*painter, highlight, ink);
+
     painter->save();
     painter->setClipRect(option.rect);
-    if (selected)
-        painter->fillRect(option.rect,
-                          option.palette.brush(group(widget ? widget->isEnabled()
-                                                            : bool(option.state & QStyle::State_Enabled)),
-                                               QPalette::Highlight));
+    if (keptFrame) {
+        const RowFocusFrames::Frame& frame =
+            frames_.Get(focus, highlight.color(), ink, *style, widget, painter->renderHints());
+        painter->drawImage(option.rect.topLeft(), frame.overHighlight);
+        QBrush overText(frame.overText);
+        overText.setTransform(QTransform::fromTranslate(option.rect.x(), option.rect.y()));
+        painter->setPen(QPen(overText, 0));
+    } else {
+        if (selected)
+            painter->fillRect(option.rect, highlight);
+        painter->setPen(ink);
+    }
     if (shapedLine) {
-        const QPalette::ColorGroup textGroup = group(option.state & QStyle::State_Enabled);
-        painter->setPen(
-            option.palette.color(textGroup, selected ? QPalette::HighlightedText : QPalette::Text));
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
         const QPoint origin = QStyle::alignedRect(option.direction, option.displayAlignment,
@@ -52,15 +72,8 @@ void ListRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option
         for (const QGlyphRun& run : shapedLine->glyphs)
             painter->drawGlyphRun(origin, run);
     }
-    if (option.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-        focus.backgroundColor =
-            option.palette.color(option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
-                                 selected ? QPalette::Highlight : QPalette::Window);
+    if (focused && !keptFrame)
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
-    }
     painter->restore();
 }
 

@@ -193,6 +193,19 @@ const State kStates[] = {
 };
 INSTANTIATE_TEST_SUITE_P(States, ListRowStates, ::testing::ValuesIn(kStates), named_cases::CaseName{});
 
+// The focus frame's pixels depend on where it lies; each place a row is shown in, and again once kept.
+TEST_F(ListRows, TheFocusedRowInEveryPlace) {
+    list->SetFocus();
+    const int shown = list->Widget()->height() / list->ItemHeight();
+    for (int pass = 0; pass < 2; ++pass)
+        for (int row = 0; row <= shown; ++row) {
+            list->SetItemIndex(row);
+            processEvents();
+            const QImage qt = byQt();
+            EXPECT_EQ(difference(byOwn(), qt), "") << "row " << row << ", pass " << pass;
+        }
+}
+
 // The states differ on screen, so the comparison above sees focus, selection and the window's activation.
 TEST_F(ListRows, TheStatesComparedLookDifferent) {
     other->SetFocus();

@@ -2,6 +2,8 @@
 // Paints a list box's rows with the pixels of Qt's styled delegate under the program's style, but shapes
 // each row's text only once: the styled delegate lays every text out anew at every paint, which was most
 // of what a click on a row cost. Rows that need more than one plain left-aligned line are left to it.
+#include "RowFocusFrames.h"
+
 #include <QGlyphRun>
 #include <QList>
 #include <QStyledItemDelegate>
@@ -27,4 +29,5 @@ private:
 
     mutable std::vector<Line> lines_;
     mutable QFont font_;
+    mutable RowFocusFrames frames_;
 };

@@ -1,0 +1,28 @@
+#pragma once
+// The style's focus frame over a selected row, drawn by the style once for each place and look instead of
+// at every paint: antialiased and filled with a translucent gradient, it cost more than all the rest of a
+// row. Its pixels depend on the row's place, so it is kept per place. Under it each pixel of the row is
+// either the highlight or the text's colour, so it is kept drawn over each: the row takes the first, and
+// its text the second as the pen's texture, which gives the pixels the style gives drawing over the row.
+#include <QImage>
+#include <QPainter>
+#include <QStyleOption>
+#include <map>
+#include <tuple>
+
+class RowFocusFrames {
+public:
+    struct Frame {
+        QImage overHighlight;
+        QImage overText;
+    };
+    // Whether a kept frame gives the style's pixels on this painter: one that only moves the row by whole
+    // pixels onto a surface of 32 bits, over an opaque highlight and text.
+    static bool Fits(const QPainter& painter, const QBrush& highlight, const QColor& text);
+    const Frame& Get(const QStyleOptionFocusRect& focus, const QColor& highlight, const QColor& text,
+                     const QStyle& style, const QWidget* widget, QPainter::RenderHints hints);
+
+private:
+    using Key = std::tuple<int, int, int, int, QRgb, QRgb, qint64, int, int, const QStyle*, int>;
+    std::map<Key, Frame> frames_;
+};
