@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextLayout>
+#include <QtMath>
 
 namespace {
 
@@ -69,8 +70,11 @@ void ListRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option
                                   .topLeft();
         // A line wider than the row is drawn by the style as a whole text from the same baseline, which
         // puts the same glyphs in the same places.
-        for (const QGlyphRun& run : shapedLine->glyphs)
-            painter->drawGlyphRun(origin, run);
+        if (MovesByWholePixels(*painter))
+            painter->drawPixmap(origin + shapedLine->inkOffset, shapedLine->ink);
+        else
+            for (const QGlyphRun& run : shapedLine->glyphs)
+                painter->drawGlyphRun(origin, run);
     }
     if (focused && !keptFrame)
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
@@ -116,6 +120,31 @@ const ListRowPainter::Line& ListRowPainter::line(int row, const QString& text, c
     if (l.single) {
         l.height = layout.boundingRect().size().toSize().height();
         l.glyphs = layout.glyphRuns();
+        keepInk(l, layout.lineAt(0).naturalTextWidth());
     }
     return l;
+}
+
+// Draws the glyphs once on a canvas wide of the line and keeps the box of the pixels they set. The glyphs
+// are not smoothed, so each pixel is either set or untouched.
+void ListRowPainter::keepInk(Line& l, qreal width) {
+    const int room = l.height;
+    const QPoint origin(2 * room, room);
+    QImage canvas(qCeil(width) + 4 * room, 3 * room, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter p(&canvas);
+        p.setPen(Qt::black);
+        for (const QGlyphRun& run : l.glyphs)
+            p.drawGlyphRun(origin, run);
+    }
+    QRect box;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(row[x]))
+                box |= QRect(x, y, 1, 1);
+    }
+    l.ink = box.isEmpty() ? QBitmap() : QBitmap::fromImage(canvas.copy(box).createAlphaMask());
+    l.inkOffset = box.topLeft() - origin;
 }

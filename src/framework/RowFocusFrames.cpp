@@ -14,11 +14,15 @@ bool whole(qreal v) {
 
 } // namespace
 
-bool RowFocusFrames::Fits(const QPainter& painter, const QBrush& highlight, const QColor& text) {
+bool MovesByWholePixels(const QPainter& painter) {
     const QTransform& t = painter.deviceTransform();
+    return t.type() <= QTransform::TxTranslate && whole(t.dx()) && whole(t.dy());
+}
+
+bool RowFocusFrames::Fits(const QPainter& painter, const QBrush& highlight, const QColor& text) {
     const QPaintEngine* engine = painter.paintEngine();
     return highlight.style() == Qt::SolidPattern && highlight.color().alpha() == 255 && text.alpha() == 255 &&
-           t.type() <= QTransform::TxTranslate && whole(t.dx()) && whole(t.dy()) && painter.opacity() == 1 &&
+           MovesByWholePixels(painter) && painter.opacity() == 1 &&
            painter.compositionMode() == QPainter::CompositionMode_SourceOver && engine &&
            engine->type() == QPaintEngine::Raster && engine->paintDevice() &&
            engine->paintDevice()->depth() == 32;

@@ -4,6 +4,7 @@
 // of what a click on a row cost. Rows that need more than one plain left-aligned line are left to it.
 #include "RowFocusFrames.h"
 
+#include <QBitmap>
 #include <QGlyphRun>
 #include <QList>
 #include <QStyledItemDelegate>
@@ -20,12 +21,17 @@ private:
     struct Line {
         QString text;
         QList<QGlyphRun> glyphs;
+        // The pixels the glyphs set, from the line's top left corner plus the offset: set with the pen,
+        // they are what the glyphs draw, for much less than drawing the glyphs.
+        QBitmap ink;
+        QPoint inkOffset;
         int height = 0;
         bool single = false;
     };
     // The row's line for the text and font, shaped now when either changed since the last paint.
     const Line& line(int row, const QString& text, const QFont& font) const;
     static bool plain(const QStyleOptionViewItem& option);
+    static void keepInk(Line& line, qreal width);
 
     mutable std::vector<Line> lines_;
     mutable QFont font_;

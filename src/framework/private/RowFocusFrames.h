@@ -10,14 +10,17 @@
 #include <map>
 #include <tuple>
 
+// Whether the painter only moves what it draws, by whole pixels, so that kept pixels can stand in.
+bool MovesByWholePixels(const QPainter& painter);
+
 class RowFocusFrames {
 public:
     struct Frame {
         QImage overHighlight;
         QImage overText;
     };
-    // Whether a kept frame gives the style's pixels on this painter: one that only moves the row by whole
-    // pixels onto a surface of 32 bits, over an opaque highlight and text.
+    // Whether a kept frame gives the style's pixels on this painter: one that moves the row by whole pixels
+    // onto a surface of 32 bits, over an opaque highlight and text.
     static bool Fits(const QPainter& painter, const QBrush& highlight, const QColor& text);
     const Frame& Get(const QStyleOptionFocusRect& focus, const QColor& highlight, const QColor& text,
                      const QStyle& style, const QWidget* widget, QPainter::RenderHints hints);
