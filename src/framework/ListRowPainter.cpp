@@ -21,7 +21,7 @@ void ListRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option
                            const QModelIndex& index) const {
     const QVariant value = index.data(Qt::DisplayRole);
     const QString text = value.isValid() ? displayText(value, option.locale) : QString();
-    const Line* shapedLine = text.isEmpty() ? nullptr : &line(index.row(), text, option.font);
+    Line* shapedLine = text.isEmpty() ? nullptr : &line(index.row(), text, option.font);
     if (!plain(option) || (shapedLine && !shapedLine->single))
         return QStyledItemDelegate::paint(painter, option, index);
 
@@ -70,11 +70,13 @@ void ListRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option
                                   .topLeft();
         // A line wider than the row is drawn by the style as a whole text from the same baseline, which
         // puts the same glyphs in the same places.
-        if (MovesByWholePixels(*painter))
-            painter->drawPixmap(origin + shapedLine->inkOffset, shapedLine->ink);
-        else
+        if (!MovesByWholePixels(*painter))
             for (const QGlyphRun& run : shapedLine->glyphs)
                 painter->drawGlyphRun(origin, run);
+        else if (!keptFrame && ink.alpha() == 255)
+            painter->drawImage(origin + shapedLine->inkOffset, tinted(*shapedLine, ink));
+        else
+            painter->drawPixmap(origin + shapedLine->inkOffset, shapedLine->ink);
     }
     if (focused && !keptFrame)
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
@@ -90,7 +92,7 @@ bool ListRowPainter::plain(const QStyleOptionViewItem& option) {
            !(option.state & QStyle::State_Editing) && option.backgroundBrush.style() == Qt::NoBrush;
 }
 
-const ListRowPainter::Line& ListRowPainter::line(int row, const QString& text, const QFont& font) const {
+ListRowPainter::Line& ListRowPainter::line(int row, const QString& text, const QFont& font) const {
     if (font != font_) {
         lines_.clear();
         font_ = font;
@@ -147,4 +149,24 @@ void ListRowPainter::keepInk(Line& l, qreal width) {
     }
     l.ink = box.isEmpty() ? QBitmap() : QBitmap::fromImage(canvas.copy(box).createAlphaMask());
     l.inkOffset = box.topLeft() - origin;
+    l.tints = {};
+}
+
+// The ink's pixels set in an opaque colour over transparent ones, which a painter puts down as the pen would.
+const QImage& ListRowPainter::tinted(Line& l, const QColor& colour) {
+    static const QImage none;
+    if (l.ink.isNull())
+        return none;
+    for (const Line::Tint& t : l.tints)
+        if (!t.image.isNull() && t.colour == colour.rgba())
+            return t.image;
+    Line::Tint& t = l.tints[l.nextTint];
+    l.nextTint = (l.nextTint + 1) % l.tints.size();
+    t.colour = colour.rgba();
+    t.image = QImage(l.ink.size(), QImage::Format_ARGB32_Premultiplied);
+    t.image.fill(Qt::transparent);
+    QPainter p(&t.image);
+    p.setPen(colour);
+    p.drawPixmap(0, 0, l.ink);
+    return t.image;
 }

@@ -53,6 +53,7 @@ protected:
             items.push_back(FmtStr("%03d - ", i) + AnsiString(cp(u8"Бутончик Ёж")));
         items[3] = cp(u8"004 - Выдрёнок, чьё имя шире всего списка");
         items[5] = "";
+        items[6] = "   ";
         list->SetItems(std::move(items));
         other = std::make_unique<TEdit>(form.get());
         other->SetBounds(150, 32, 100, 21);

@@ -8,6 +8,7 @@
 #include <QGlyphRun>
 #include <QList>
 #include <QStyledItemDelegate>
+#include <array>
 #include <vector>
 
 class ListRowPainter : public QStyledItemDelegate {
@@ -25,13 +26,22 @@ private:
         // they are what the glyphs draw, for much less than drawing the glyphs.
         QBitmap ink;
         QPoint inkOffset;
+        // The ink in the last two colours it was drawn in (a row's own and its selected one), as images
+        // that a painter copies faster still.
+        struct Tint {
+            QRgb colour = 0;
+            QImage image;
+        };
+        std::array<Tint, 2> tints;
+        std::size_t nextTint = 0;
         int height = 0;
         bool single = false;
     };
     // The row's line for the text and font, shaped now when either changed since the last paint.
-    const Line& line(int row, const QString& text, const QFont& font) const;
+    Line& line(int row, const QString& text, const QFont& font) const;
     static bool plain(const QStyleOptionViewItem& option);
     static void keepInk(Line& line, qreal width);
+    static const QImage& tinted(Line& line, const QColor& colour);
 
     mutable std::vector<Line> lines_;
     mutable QFont font_;
