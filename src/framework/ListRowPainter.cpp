@@ -16,7 +16,8 @@ constexpr qreal kUnbounded = 1e6;
 
 // What the common style draws for an item (the program's style inherits it): the highlight over the whole
 // row, the text in a margin beside the focus frame, centred on the laid-out line, clipped to the row,
-// then the style's own focus frame. Only the shaping of the text is kept from paint to paint.
+// then the style's own focus frame. Kept from paint to paint: each row's shaped text and the pixels it
+// sets, and the focus frame in each place.
 void ListRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
                            const QModelIndex& index) const {
     const QVariant value = index.data(Qt::DisplayRole);
@@ -54,33 +55,37 @@ void ListRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option
         const RowFocusFrames::Frame& frame =
             frames_.Get(focus, highlight.color(), ink, *style, widget, painter->renderHints());
         painter->drawImage(option.rect.topLeft(), frame.overHighlight);
-        QBrush overText(frame.overText);
-        overText.setTransform(QTransform::fromTranslate(option.rect.x(), option.rect.y()));
-        painter->setPen(QPen(overText, 0));
+        if (shapedLine) {
+            const QPoint at = textOrigin(option, *style, *shapedLine) + shapedLine->inkOffset;
+            painter->drawImage(at, framed(*shapedLine, frame, at - option.rect.topLeft()));
+        }
     } else {
         if (selected)
             painter->fillRect(option.rect, highlight);
         painter->setPen(ink);
     }
-    if (shapedLine) {
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
-        const QPoint origin = QStyle::alignedRect(option.direction, option.displayAlignment,
-                                                  QSize(textRect.width(), shapedLine->height), textRect)
-                                  .topLeft();
+    if (shapedLine && !keptFrame) {
+        const QPoint origin = textOrigin(option, *style, *shapedLine);
         // A line wider than the row is drawn by the style as a whole text from the same baseline, which
         // puts the same glyphs in the same places.
-        if (!MovesByWholePixels(*painter))
-            for (const QGlyphRun& run : shapedLine->glyphs)
-                painter->drawGlyphRun(origin, run);
-        else if (!keptFrame && ink.alpha() == 255)
+        if (MovesByWholePixels(*painter) && ink.alpha() == 255)
             painter->drawImage(origin + shapedLine->inkOffset, tinted(*shapedLine, ink));
         else
-            painter->drawPixmap(origin + shapedLine->inkOffset, shapedLine->ink);
+            for (const QGlyphRun& run : shapedLine->glyphs)
+                painter->drawGlyphRun(origin, run);
     }
     if (focused && !keptFrame)
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
     painter->restore();
+}
+
+// Where the style puts the line's top left corner: in a margin beside the focus frame, centred.
+QPoint ListRowPainter::textOrigin(const QStyleOptionViewItem& option, const QStyle& style, const Line& l) {
+    const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+    const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+    return QStyle::alignedRect(option.direction, option.displayAlignment, QSize(textRect.width(), l.height),
+                               textRect)
+        .topLeft();
 }
 
 // The rows this painter draws as the style would: a text alone, left-aligned, not wrapped nor elided, with
@@ -147,26 +152,47 @@ void ListRowPainter::keepInk(Line& l, qreal width) {
             if (qAlpha(row[x]))
                 box |= QRect(x, y, 1, 1);
     }
-    l.ink = box.isEmpty() ? QBitmap() : QBitmap::fromImage(canvas.copy(box).createAlphaMask());
+    l.ink = box.isEmpty() ? QImage() : canvas.copy(box);
     l.inkOffset = box.topLeft() - origin;
     l.tints = {};
+    l.framedBy = 0;
 }
 
-// The ink's pixels set in an opaque colour over transparent ones, which a painter puts down as the pen would.
+template <class Colour> QImage ListRowPainter::inkIn(const Line& l, Colour colourAt) {
+    QImage image(l.ink.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(l.ink.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            to[x] = qAlpha(from[x]) ? colourAt(x, y) : 0;
+    }
+    return image;
+}
+
+// The ink's pixels in an opaque colour over transparent ones, which a painter puts down as the pen would.
 const QImage& ListRowPainter::tinted(Line& l, const QColor& colour) {
-    static const QImage none;
-    if (l.ink.isNull())
-        return none;
+    const QRgb rgb = colour.rgba();
     for (const Line::Tint& t : l.tints)
-        if (!t.image.isNull() && t.colour == colour.rgba())
+        if (t.colour == rgb && t.image.size() == l.ink.size())
             return t.image;
     Line::Tint& t = l.tints[l.nextTint];
     l.nextTint = (l.nextTint + 1) % l.tints.size();
-    t.colour = colour.rgba();
-    t.image = QImage(l.ink.size(), QImage::Format_ARGB32_Premultiplied);
-    t.image.fill(Qt::transparent);
-    QPainter p(&t.image);
-    p.setPen(colour);
-    p.drawPixmap(0, 0, l.ink);
+    t.colour = rgb;
+    t.image = inkIn(l, [rgb](int, int) { return rgb; });
     return t.image;
+}
+
+// The ink's pixels as the frame over the text's colour has them, the ink lying at the place given in the
+// frame; beyond the frame, outside the row, nothing shows.
+const QImage& ListRowPainter::framed(Line& l, const RowFocusFrames::Frame& frame, const QPoint& at) {
+    if (l.framedBy == frame.serial && l.framedAt == at)
+        return l.framed;
+    const QImage& over = frame.overText;
+    l.framed = inkIn(l, [&](int x, int y) {
+        const QPoint p(x + at.x(), y + at.y());
+        return over.rect().contains(p) ? over.pixel(p) | 0xFF000000u : 0u;
+    });
+    l.framedBy = frame.serial;
+    l.framedAt = at;
+    return l.framed;
 }

@@ -48,6 +48,7 @@ const RowFocusFrames::Frame& RowFocusFrames::Get(const QStyleOptionFocusRect& fo
     if (frames_.size() >= kMostKept)
         frames_.clear();
     Frame& frame = frames_[key];
+    frame.serial = ++drawn_;
     for (auto [image, under] :
          {std::pair{&frame.overHighlight, highlight}, std::pair{&frame.overText, text}}) {
         *image = QImage(r.size(), QImage::Format_RGB32);

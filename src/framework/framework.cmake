@@ -2,7 +2,8 @@
 # name Qt types live in private/, so code above the framework can reach neither.
 add_library(vim_framework STATIC
     Accessibility.cpp Application.cpp Canvas.cpp Control.cpp Edit.cpp Fonts.cpp Form.cpp GraphicControl.cpp
-    FontConfiguration.cpp Label.cpp ListBox.cpp ListRowPainter.cpp PopupMenu.cpp RowFocusFrames.cpp QtIcon.cpp QtText.cpp RichEdit.cpp WinControl.cpp WindowPlacement.cpp)
+    FontConfiguration.cpp Label.cpp ListBox.cpp ListRowPainter.cpp PopupMenu.cpp QtIcon.cpp QtText.cpp RichEdit.cpp
+    RowFocusFrames.cpp WinControl.cpp WindowPlacement.cpp)
 target_include_directories(vim_framework PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
                                          PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/private)
 target_link_libraries(vim_framework PUBLIC vim_runtime PRIVATE Qt6::Widgets)

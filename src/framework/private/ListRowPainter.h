@@ -1,11 +1,12 @@
 #pragma once
 // Paints a list box's rows with the pixels of Qt's styled delegate under the program's style, but shapes
-// each row's text only once: the styled delegate lays every text out anew at every paint, which was most
-// of what a click on a row cost. Rows that need more than one plain left-aligned line are left to it.
+// each row's text only once and keeps the pixels it sets: the styled delegate lays every text out anew at
+// every paint, which was most of what a click on a row cost. Rows that need more than one plain
+// left-aligned line are left to it.
 #include "RowFocusFrames.h"
 
-#include <QBitmap>
 #include <QGlyphRun>
+#include <QImage>
 #include <QList>
 #include <QStyledItemDelegate>
 #include <array>
@@ -22,18 +23,21 @@ private:
     struct Line {
         QString text;
         QList<QGlyphRun> glyphs;
-        // The pixels the glyphs set, from the line's top left corner plus the offset: set with the pen,
-        // they are what the glyphs draw, for much less than drawing the glyphs.
-        QBitmap ink;
+        // The pixels the glyphs set (a mask), from the line's top left corner plus the offset. Drawn as
+        // images of those pixels in a colour, they are what the glyphs draw, for much less.
+        QImage ink;
         QPoint inkOffset;
-        // The ink in the last two colours it was drawn in (a row's own and its selected one), as images
-        // that a painter copies faster still.
+        // The ink in the last two colours it was drawn in (a row's own and its selected one).
         struct Tint {
             QRgb colour = 0;
             QImage image;
         };
         std::array<Tint, 2> tints;
         std::size_t nextTint = 0;
+        // The ink taking the pixels of the focus frame it was last drawn under, at its place in the frame.
+        quint64 framedBy = 0;
+        QPoint framedAt;
+        QImage framed;
         int height = 0;
         bool single = false;
     };
@@ -41,7 +45,11 @@ private:
     Line& line(int row, const QString& text, const QFont& font) const;
     static bool plain(const QStyleOptionViewItem& option);
     static void keepInk(Line& line, qreal width);
+    static QPoint textOrigin(const QStyleOptionViewItem& option, const QStyle& style, const Line& line);
     static const QImage& tinted(Line& line, const QColor& colour);
+    static const QImage& framed(Line& line, const RowFocusFrames::Frame& frame, const QPoint& at);
+    // The ink's pixels in the colours given for their places, the others transparent.
+    template <class Colour> static QImage inkIn(const Line& line, Colour colourAt);
 
     mutable std::vector<Line> lines_;
     mutable QFont font_;

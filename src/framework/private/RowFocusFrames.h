@@ -18,6 +18,7 @@ public:
     struct Frame {
         QImage overHighlight;
         QImage overText;
+        quint64 serial = 0; // never 0 once drawn, and never the same for two frames
     };
     // Whether a kept frame gives the style's pixels on this painter: one that moves the row by whole pixels
     // onto a surface of 32 bits, over an opaque highlight and text.
@@ -28,4 +29,5 @@ public:
 private:
     using Key = std::tuple<int, int, int, int, QRgb, QRgb, qint64, int, int, const QStyle*, int>;
     std::map<Key, Frame> frames_;
+    quint64 drawn_ = 0;
 };
