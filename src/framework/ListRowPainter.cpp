@@ -6,6 +6,7 @@
 #include <QStyleOption>
 #include <QTextLayout>
 #include <QtMath>
+#include <algorithm>
 
 namespace {
 
@@ -134,10 +135,10 @@ ListRowPainter::Line& ListRowPainter::line(int row, const QString& text, const Q
 
 // Draws the glyphs once on a canvas wide of the line and keeps the box of the pixels they set. The glyphs
 // are not smoothed, so each pixel is either set or untouched.
-void ListRowPainter::keepInk(Line& l, qreal width) {
+void ListRowPainter::keepInk(Line& l, qreal lineWidth) {
     const int room = l.height;
-    const QPoint origin(2 * room, room);
-    QImage canvas(qCeil(width) + 4 * room, 3 * room, QImage::Format_ARGB32_Premultiplied);
+    const QPoint origin(room, room);
+    QImage canvas(qCeil(lineWidth) + 2 * room, 3 * room, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     {
         QPainter p(&canvas);
@@ -145,14 +146,20 @@ void ListRowPainter::keepInk(Line& l, qreal width) {
         for (const QGlyphRun& run : l.glyphs)
             p.drawGlyphRun(origin, run);
     }
-    QRect box;
-    for (int y = 0; y < canvas.height(); ++y) {
+    const int width = canvas.width(), height = canvas.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x)
-            if (qAlpha(row[x]))
-                box |= QRect(x, y, 1, 1);
+        for (int x = 0; x < width; ++x)
+            if (row[x]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
     }
-    l.ink = box.isEmpty() ? QImage() : canvas.copy(box);
+    const QRect box(QPoint(left, top), QPoint(right, bottom));
+    l.ink = box.isValid() ? canvas.copy(box) : QImage();
     l.inkOffset = box.topLeft() - origin;
     l.tints = {};
     l.framedBy = 0;
@@ -160,10 +167,11 @@ void ListRowPainter::keepInk(Line& l, qreal width) {
 
 template <class Colour> QImage ListRowPainter::inkIn(const Line& l, Colour colourAt) {
     QImage image(l.ink.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(l.ink.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             to[x] = qAlpha(from[x]) ? colourAt(x, y) : 0;
     }
     return image;

@@ -44,7 +44,7 @@ private:
     // The row's line for the text and font, shaped now when either changed since the last paint.
     Line& line(int row, const QString& text, const QFont& font) const;
     static bool plain(const QStyleOptionViewItem& option);
-    static void keepInk(Line& line, qreal width);
+    static void keepInk(Line& line, qreal lineWidth);
     static QPoint textOrigin(const QStyleOptionViewItem& option, const QStyle& style, const Line& line);
     static const QImage& tinted(Line& line, const QColor& colour);
     static const QImage& framed(Line& line, const RowFocusFrames::Frame& frame, const QPoint& at);
