@@ -3,7 +3,7 @@
 // at every paint: antialiased and filled with a translucent gradient, it cost more than all the rest of a
 // row. Its pixels depend on the row's place, so it is kept per place. Under it each pixel of the row is
 // either the highlight or the text's colour, so it is kept drawn over each: the row takes the first, and
-// its text the second as the pen's texture, which gives the pixels the style gives drawing over the row.
+// its text's pixels take the second, which gives the pixels the style gives drawing over the row.
 #include <QImage>
 #include <QPainter>
 #include <QStyleOption>
