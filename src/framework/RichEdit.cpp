@@ -25,16 +25,6 @@ public:
     bool attached = false;
 
 protected:
-    // Latin and Cyrillic need none of the font's shaping rules, and kerning is off: the glyphs come
-    // out the same without them, for a fraction of the work.
-    void changeEvent(QEvent* e) override {
-        QTextEdit::changeEvent(e);
-        if (e->type() == QEvent::FontChange) {
-            QFont f = font();
-            f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
-            document()->setDefaultFont(f);
-        }
-    }
     bool event(QEvent* e) override {
         // Whatever reaches the box sees its text laid out (once the owner is built).
         if (attached)
