@@ -7,7 +7,6 @@
 #include "support/ProgramFixture.h"
 #include "support/ScratchFolder.h"
 
-
 using namespace jpegfx;
 
 namespace {
