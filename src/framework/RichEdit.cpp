@@ -114,8 +114,10 @@ void TRichEdit::appendLater() {
     if (appending_)
         return;
     appending_ = true;
+    // Only a nudge: the box lays the text out as this call reaches it, as it does for anything that
+    // reaches it, and only while its owner is there; the call itself must not hold on to this control.
     QMetaObject::invokeMethod(
-        box(this), [this] { finishAppending(); }, Qt::QueuedConnection);
+        box(this), [] {}, Qt::QueuedConnection);
 }
 
 void TRichEdit::finishAppending() {
