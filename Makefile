@@ -64,7 +64,7 @@ package: build
 bench: DEPS = build run test
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
-	@for b in $(BUILD)/bin/*_bench; do echo "== $$b"; $$b; done
+	@scripts/bench.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

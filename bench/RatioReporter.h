@@ -1,7 +1,7 @@
 #pragma once
 // A console reporter that also remembers each benchmark's time, so that a benchmark's main can print
 // ratios between benchmarks of the same run after the usual table, and its counters. With repetitions
-// the median stands for the benchmark.
+// the median stands for the benchmark, named as registered with its arguments ("Handler/list:0").
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -14,9 +14,11 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
             if (!r.error_occurred && (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")) {
-                times[r.run_name.function_name] = r.GetAdjustedRealTime();
+                const std::string key =
+                    r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
+                times[key] = r.GetAdjustedRealTime();
                 for (const auto& [name, counter] : r.counters)
-                    counters[r.run_name.function_name + "|" + name] = counter.value;
+                    counters[key + "|" + name] = counter.value;
             }
     }
     // The time of the named benchmark, or 0 when it did not run.

@@ -4,7 +4,9 @@
 // a mouse press on the list row through the event loop until the window has repainted the new picture and
 // fields. Run from the repository root, where Images lies.
 #include "Application.h"
+#include "PairedRuns.h"
 #include "Program.h"
+#include "RatioReporter.h"
 #include "Unit4.h"
 
 #include <QAbstractScrollArea>
@@ -12,6 +14,7 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -85,8 +88,19 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     TApplication app(argc, argv);
     CreateProgram(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    InitializePairedRuns(argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto row = [&](const char* what, const std::string& name) {
+        std::printf("%-32s %12.1f %12.1f\n", what, reporter.Time(name + "/list:0"),
+                    reporter.Time(name + "/list:1"));
+    };
+    std::printf("\nthe species click on the shown window, medians in us, platform %s\n",
+                QGuiApplication::platformName().toUtf8().constData());
+    std::printf("%-32s %12s %12s\n", "", "bitmap rows", "JPEG rows");
+    row("handler with its deferred layout", "BM_Handler");
+    row("press to painted pixels", "BM_PressToPixels");
+    std::printf("goals: the handler at most 60 us; press to pixels at most 500 us for a bitmap row on X\n");
     benchmark::Shutdown();
     return 0;
 }
