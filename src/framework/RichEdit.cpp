@@ -81,9 +81,9 @@ QTextEdit* makeBox(TRichEdit* owner, QWidget* parent) {
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Nobody edits the box, so a new text leaves nothing to undo.
     box->setUndoRedoEnabled(false);
+    QTextDocument* doc = box->document();
     // A paragraph keeps the glyphs its layout shaped, so placing the cursor and painting do not shape
     // it again; any later layout starts afresh.
-    QTextDocument* doc = box->document();
     QObject::connect(doc, &QTextDocument::contentsChange, box, [doc](int from, int, int added) {
         for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() <= from + added; b = b.next())
             b.layout()->setCacheEnabled(true);
@@ -134,12 +134,23 @@ void TRichEdit::showText() {
     // A new text shows from its start.
     b->verticalScrollBar()->setValue(0);
     b->horizontalScrollBar()->setValue(0);
-    // One edit in place of emptying and filling, so the document is laid out once.
-    QTextCursor all(b->document());
-    all.select(QTextCursor::Document);
-    all.insertText(q);
-    b->document()->setModified(false);
-    b->setTextCursor(QTextCursor(b->document()));
+    // One edit in place of emptying and filling, so the document is laid out once. The new text goes in
+    // after the old, which then goes: the box's cursor, at the start unless the user moved it, stays
+    // there and need not be set again, which would redo the cursor's whole update.
+    QTextDocument* doc = b->document();
+    const int oldEnd = doc->characterCount() - 1;
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    edit.movePosition(QTextCursor::End);
+    edit.insertText(q);
+    edit.setPosition(0);
+    edit.setPosition(oldEnd, QTextCursor::KeepAnchor);
+    edit.removeSelectedText();
+    edit.endEditBlock();
+    doc->setModified(false);
+    const QTextCursor shown = b->textCursor();
+    if (shown.position() != 0 || shown.hasSelection())
+        b->setTextCursor(QTextCursor(doc));
 }
 
 void TRichEdit::SetText(const AnsiString& text) {

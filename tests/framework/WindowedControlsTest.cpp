@@ -240,12 +240,15 @@ TEST_F(WindowedControls, RichEditShowsANewTextFromItsStartWithNothingSelected) {
         const char* name;
         bool wrap;
         bool asLines;
+        bool userMoved; // selected to the start and scrolled away before the new text
     };
     const Case cases[] = {
-        {"wrapped, whole", true, false},
-        {"wrapped, lines", true, true},
-        {"unwrapped, whole", false, false},
-        {"unwrapped, lines", false, true},
+        {"wrapped, whole", true, false, true},
+        {"wrapped, lines", true, true, true},
+        {"unwrapped, whole", false, false, true},
+        {"unwrapped, lines", false, true, true},
+        {"wrapped, whole, untouched", true, false, false},
+        {"unwrapped, lines, untouched", false, true, false},
     };
     for (const Case& c : cases) {
         TRichEdit box(form.get());
@@ -255,20 +258,29 @@ TEST_F(WindowedControls, RichEditShowsANewTextFromItsStartWithNothingSelected) {
         box.SetText(longText);
         processEvents();
         auto* edit = static_cast<QTextEdit*>(box.Widget());
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier | Qt::ControlModifier);
-        edit->horizontalScrollBar()->setValue(edit->horizontalScrollBar()->maximum());
-        ASSERT_GT(edit->verticalScrollBar()->value(), 0) << c.name;
-        ASSERT_FALSE(box.SelText().empty()) << c.name;
+        if (c.userMoved) {
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier | Qt::ControlModifier);
+            edit->horizontalScrollBar()->setValue(edit->horizontalScrollBar()->maximum());
+            ASSERT_GT(edit->verticalScrollBar()->value(), 0) << c.name;
+            ASSERT_FALSE(box.SelText().empty()) << c.name;
+        }
+        QString expected;
         if (c.asLines) {
             box.Clear();
-            for (int i = 0; i < 20; ++i)
-                box.AddLine("another line " + std::to_string(i) + " that runs past the right edge too");
+            for (int i = 0; i < 20; ++i) {
+                const std::string line =
+                    "another line " + std::to_string(i) + " that runs past the right edge too";
+                box.AddLine(line);
+                expected += QString::fromStdString(line) + "\n";
+            }
         } else {
             box.SetText("x" + longText);
+            expected = QString::fromStdString("x" + longText).replace("\r\n", "\n");
         }
         processEvents();
+        EXPECT_EQ(edit->toPlainText(), expected) << c.name;
         EXPECT_EQ(edit->verticalScrollBar()->value(), 0) << c.name;
         EXPECT_EQ(edit->horizontalScrollBar()->value(), 0) << c.name;
         EXPECT_EQ(edit->textCursor().position(), 0) << c.name;
