@@ -11,6 +11,7 @@
 #include "Exceptions.h"
 #include "JpegImage.h"
 #include "LibjpegAlone.h"
+#include "Median.h"
 #include "PairedRuns.h"
 #include "RatioReporter.h"
 
@@ -114,12 +115,12 @@ struct Spread {
     void print(const char* what) {
         if (ratios.empty())
             return;
-        std::sort(ratios.begin(), ratios.end());
-        const std::size_t n = ratios.size();
-        const double median =
-            n % 2 ? ratios[n / 2].first : (ratios[n / 2 - 1].first + ratios[n / 2].first) / 2;
-        std::printf("%s: %zu shipped pictures, median %.3f, worst %.3f (%s)\n", what, n, median,
-                    ratios.back().first, ratios.back().second.c_str());
+        std::vector<double> values;
+        for (const auto& r : ratios)
+            values.push_back(r.first);
+        const auto worst = std::max_element(ratios.begin(), ratios.end());
+        std::printf("%s: %zu shipped pictures, median %.3f, worst %.3f (%s)\n", what, ratios.size(),
+                    Median(values), worst->first, worst->second.c_str());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "BmpFlavours.h"
 #include "JpegImage.h"
 #include "LibjpegAlone.h"
+#include "Median.h"
 
 #include "../../tests/jpeg/JpegFixtures.h"
 
@@ -162,12 +163,6 @@ Sample measure(const char* side, const std::string& path, const std::string& war
     return out;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 struct Case {
     std::string kind;
     int size;
@@ -240,9 +235,9 @@ int main(int argc, char** argv) {
             oursPeak.push_back(o.peakMiB);
             refPeak.push_back(r.peakMiB);
         }
-        const double om = median(oursMs), rm = median(refMs);
+        const double om = Median(oursMs), rm = Median(refMs);
         std::printf("%-6s %5d %10.3f %10.3f %7.2f %12.2f %12.2f %10.2f %9s\n", c.kind.c_str(), c.size, om, rm,
-                    rm > 0 ? om / rm : 0.0, median(oursPeak), median(refPeak), c.storeMiB, c.referenceName);
+                    rm > 0 ? om / rm : 0.0, Median(oursPeak), Median(refPeak), c.storeMiB, c.referenceName);
         std::fflush(stdout);
     }
     fs::remove_all(folder);

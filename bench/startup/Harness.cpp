@@ -2,6 +2,8 @@
 // in paired runs (the order alternating) in one invocation, offscreen and on a virtual X display of our
 // own. The fair column is "ours / anchor" of the medians; peak memory is the resident high-water mark
 // at the first frame. Usage: startup_bench [pairs]
+#include "Median.h"
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -93,11 +95,6 @@ Sample runOnce(const std::string& exe, const std::vector<std::string>& env) {
     return {static_cast<double>(frame - start) / 1e6, static_cast<double>(peakKb) / 1024.0};
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 // Xvfb with openbox on a free display, stopped when this object goes.
 class VirtualDisplay {
 public:
@@ -160,8 +157,8 @@ bool measure(const char* label, const std::string& ours, const std::string& anch
         oursMiB.push_back(o.peakMiB);
         anchorMiB.push_back(a.peakMiB);
     }
-    const double om = median(oursMs), am = median(anchorMs);
-    const double op = median(oursMiB), ap = median(anchorMiB);
+    const double om = Median(oursMs), am = Median(anchorMs);
+    const double op = Median(oursMiB), ap = Median(anchorMiB);
     std::printf("%-10s %10.2f %10.2f %12.3f %12.1f %10.1f %10.1f\n", label, am, om, om / am, ap, op, op - ap);
     return true;
 }
