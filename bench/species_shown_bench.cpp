@@ -100,7 +100,15 @@ int main(int argc, char** argv) {
     std::printf("%-32s %12s %12s\n", "", "bitmap rows", "JPEG rows");
     row("handler with its deferred layout", "BM_Handler");
     row("press to painted pixels", "BM_PressToPixels");
-    std::printf("goals: the handler at most 60 us; press to pixels at most 500 us for a bitmap row on X\n");
+    // The handler's goal is about its work, measured here where nothing waits; on X every click follows
+    // a wait for the server, and after a sleep the same instructions run markedly slower on a virtual
+    // machine.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        std::printf("goal: press to painted pixels at most 500 us for a bitmap row; the handler's work is "
+                    "the offscreen run's\n");
+    else
+        std::printf("goal: the handler with its deferred layout at most 60 us; press to pixels is judged "
+                    "on X\n");
     benchmark::Shutdown();
     return 0;
 }
