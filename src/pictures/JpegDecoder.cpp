@@ -283,6 +283,15 @@ bool GuardedDecode(Session* s, const JpegOptions* options, PixelStore* out) {
     ThrowJpegError(s.err.pub.msg_code);
 }
 
+// A decompressor that has read the header of the bytes, which it gives in header. Throws EJPEG.
+std::unique_ptr<Session> OpenSession(const std::uint8_t* data, std::size_t size, JpegHeader* header) {
+    auto s = std::make_unique<Session>();
+    InitSession(s.get());
+    if (!GuardedOpen(s.get(), data, size, header))
+        ThrowDecoderError(*s);
+    return s;
+}
+
 } // namespace
 
 void CheckJpegFileSize(std::uint64_t size) {
@@ -291,11 +300,7 @@ void CheckJpegFileSize(std::uint64_t size) {
 }
 
 JpegReader::JpegReader(const std::uint8_t* data, std::size_t size)
-    : data_(data), size_(size), session_(std::make_unique<Session>()) {
-    InitSession(session_.get());
-    if (!GuardedOpen(session_.get(), data_, size_, &header_))
-        ThrowDecoderError(*session_);
-}
+    : data_(data), size_(size), session_(OpenSession(data, size, &header_)) {}
 
 JpegReader::~JpegReader() {
     if (session_)
@@ -304,15 +309,8 @@ JpegReader::~JpegReader() {
 
 void JpegReader::Decode(const JpegOptions& options, PixelStore& out, const JpegProgress* progress) {
     out = PixelStore();
-    if (!session_) {
-        auto fresh = std::make_unique<Session>();
-        InitSession(fresh.get());
-        if (!GuardedOpen(fresh.get(), data_, size_, &header_))
-            ThrowDecoderError(*fresh);
-        session_ = std::move(fresh);
-    }
     // Released whatever the outcome: the decode destroys the decompressor.
-    const std::unique_ptr<Session> s = std::move(session_);
+    const std::unique_ptr<Session> s = session_ ? std::move(session_) : OpenSession(data_, size_, &header_);
     s->progress.pub.progress_monitor = MonitorProgress;
     s->progress.hook = progress;
     s->progress.lastPercent = -1;
