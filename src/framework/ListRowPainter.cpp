@@ -64,19 +64,19 @@ void ListRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option
         if (selected)
             painter->fillRect(option.rect, highlight);
         painter->setPen(ink);
+        if (shapedLine) {
+            const QPoint origin = textOrigin(option, *style, *shapedLine);
+            // A line wider than the row is drawn by the style as a whole text from the same baseline,
+            // which puts the same glyphs in the same places.
+            if (MovesByWholePixels(*painter) && ink.alpha() == 255)
+                painter->drawImage(origin + shapedLine->inkOffset, tinted(*shapedLine, ink));
+            else
+                for (const QGlyphRun& run : shapedLine->glyphs)
+                    painter->drawGlyphRun(origin, run);
+        }
+        if (focused)
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
     }
-    if (shapedLine && !keptFrame) {
-        const QPoint origin = textOrigin(option, *style, *shapedLine);
-        // A line wider than the row is drawn by the style as a whole text from the same baseline, which
-        // puts the same glyphs in the same places.
-        if (MovesByWholePixels(*painter) && ink.alpha() == 255)
-            painter->drawImage(origin + shapedLine->inkOffset, tinted(*shapedLine, ink));
-        else
-            for (const QGlyphRun& run : shapedLine->glyphs)
-                painter->drawGlyphRun(origin, run);
-    }
-    if (focused && !keptFrame)
-        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
     painter->restore();
 }
 
