@@ -33,6 +33,7 @@ TForm1::TForm1() {
     OutlookBtn1 = MakeButton(*this, "OutlookBtn1", 208, 338, 89, 25, ButtonPicture::TmHm);
     OutlookBtn1->OnClick = [this](TObject* s) { OutlookBtn1Click(s); };
     OutlookBtn2 = MakeButton(*this, "OutlookBtn2", 128, 336, 81, 30, ButtonPicture::Ataki);
+    MarkCurrentPage(*OutlookBtn2);
     OutlookBtn3 = MakeButton(*this, "OutlookBtn3", 296, 336, 120, 30, ButtonPicture::Opisaniya);
     OutlookBtn3->OnClick = [this](TObject* s) { OutlookBtn3Click(s); };
     OutlookBtn4 = MakeButton(*this, "OutlookBtn4", 8, 336, 121, 30, ButtonPicture::Vimarel);
@@ -40,7 +41,9 @@ TForm1::TForm1() {
 
     ListBox1 = MakeList(*this, "ListBox1", Bounds(16, 8, 121, 321), kCatalogueFieldFont, MoveCatalogue(), 0);
     ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
+    ListBox1->SetAccessibleName(cp(u8"Атаки"));
     RichEdit1 = makeBox(*this, "RichEdit1", Bounds(152, 8, 377, 89), 1);
+    RichEdit1->SetAccessibleName(cp(u8"Описание"));
     RichEdit2 = makeBox(*this, "RichEdit2", Bounds(216, 112, 313, 25), 2);
     Edit3 = MakeEdit(*this, "Edit3", Bounds(216, 152, 313, 21), kCatalogueFieldFont, 3);
     Edit4 = MakeEdit(*this, "Edit4", Bounds(216, 184, 313, 21), kCatalogueFieldFont, 4);

@@ -36,6 +36,7 @@ TForm2::TForm2() {
     OutlookBtn3 = MakeButton(*this, "OutlookBtn3", 128, 336, 81, 30, ButtonPicture::Ataki);
     OutlookBtn3->OnClick = [this](TObject* s) { OutlookBtn3Click(s); };
     OutlookBtn4 = MakeButton(*this, "OutlookBtn4", 208, 338, 89, 30, ButtonPicture::TmHm);
+    MarkCurrentPage(*OutlookBtn4);
     OutlookBtn5 = MakeButton(*this, "OutlookBtn5", 296, 336, 122, 30, ButtonPicture::Opisaniya);
     OutlookBtn5->OnClick = [this](TObject* s) { OutlookBtn5Click(s); };
     OutlookBtn6 = MakeButton(*this, "OutlookBtn6", 8, 336, 121, 30, ButtonPicture::Vimarel);
@@ -43,7 +44,9 @@ TForm2::TForm2() {
 
     ListBox1 = MakeList(*this, "ListBox1", kListBounds, kCatalogueFieldFont, FirstTmHmCatalogue(), 0);
     ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
+    ListBox1->SetAccessibleName(cp(u8"TM/HM первого поколения"));
     RichEdit1 = MakeTextBox(*this, "RichEdit1", Bounds(96, 232, 417, 89), kCatalogueFieldFont, 1);
+    RichEdit1->SetAccessibleName(cp(u8"Описание"));
     Edit1 = MakeEdit(*this, "Edit1", Bounds(152, 24, 353, 21), kCatalogueFieldFont, 2);
     Edit2 = MakeEdit(*this, "Edit2", Bounds(152, 64, 353, 21), kCatalogueFieldFont, 3);
     Edit3 = MakeEdit(*this, "Edit3", Bounds(152, 104, 353, 21), kCatalogueFieldFont, 4);
@@ -52,6 +55,9 @@ TForm2::TForm2() {
     ListBox2 = MakeList(*this, "ListBox2", kListBounds, kCatalogueFieldFont, SecondTmHmCatalogue(), 7);
     ListBox2->OnClick = [this](TObject* s) { ListBox2Click(s); };
     ListBox2->Hide();
+    ListBox2->SetAccessibleName(cp(u8"TM/HM второго поколения"));
+    MarkShownList(*OutlookBtn1, *ListBox1);
+    MarkShownList(*OutlookBtn2, *ListBox2);
 
     fields_.Add("RichEdit1", *RichEdit1);
     fields_.Add("Edit1", *Edit1);

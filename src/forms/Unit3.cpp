@@ -41,12 +41,14 @@ TForm3::TForm3() {
     OutlookBtn2 = MakeButton(*this, "OutlookBtn2", 208, 338, 89, 25, ButtonPicture::TmHm);
     OutlookBtn2->OnClick = [this](TObject* s) { OutlookBtn2Click(s); };
     OutlookBtn3 = MakeButton(*this, "OutlookBtn3", 296, 336, 120, 30, ButtonPicture::Opisaniya);
+    MarkCurrentPage(*OutlookBtn3);
     OutlookBtn4 = MakeButton(*this, "OutlookBtn4", 8, 336, 113, 30, ButtonPicture::Vimarel);
     OutlookBtn4->OnClick = [this](TObject* s) { OutlookBtn4Click(s); };
 
     // The list takes the window's font.
     ListBox1 = MakeList(*this, "ListBox1", Bounds(8, 8, 121, 321), Font(), DescriptionCatalogue(), 0);
     ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
+    ListBox1->SetAccessibleName(cp(u8"Виды, 001-251"));
 
     RichEdit1 = makeText(*this, "RichEdit1", 32, 1);
     RichEdit2 = makeText(*this, "RichEdit2", 160, 2);

@@ -9,6 +9,20 @@
 TForm4* Form4 = nullptr;
 
 // The species record's targets: the picture and the description's lines here, the texts by name.
+namespace {
+
+// The row of the species whose picture file this is: what the picture shows, once it is loaded.
+AnsiString speciesPictured(const AnsiString& fileName) {
+    for (const CatalogueList* list : {&FirstGenerationCatalogue(), &SecondGenerationCatalogue()})
+        for (std::size_t row = 0; row < list->records.size(); ++row)
+            for (const FieldAssignment& f : list->records[row].fields)
+                if (f.kind == AssignKind::Picture && f.value == fileName)
+                    return list->items[row];
+    return fileName;
+}
+
+} // namespace
+
 class TForm4::Fields : public AssignmentTarget {
 public:
     explicit Fields(TForm4& form) : form_(form) {}
@@ -16,6 +30,7 @@ public:
         switch (a.kind) {
         case AssignKind::Picture:
             form_.LoadPicture(a.value);
+            form_.Image1->AccessibleName = speciesPictured(a.value);
             return;
         case AssignKind::Text:
             Texts.Assign(a);
@@ -49,6 +64,7 @@ TForm4::TForm4() : fields_(std::make_unique<Fields>(*this)) {
     LoadPicture = [this](const AnsiString& fileName) { Image1->Picture().LoadFromFile(fileName); };
 
     OutlookBtn1 = MakeButton(*this, "OutlookBtn1", 8, 336, 121, 30, ButtonPicture::Vimarel);
+    MarkCurrentPage(*OutlookBtn1);
     OutlookBtn2 = MakeButton(*this, "OutlookBtn2", 128, 336, 81, 30, ButtonPicture::Ataki);
     OutlookBtn2->OnClick = [this](TObject* s) { OutlookBtn2Click(s); };
     OutlookBtn3 = MakeButton(*this, "OutlookBtn3", 208, 338, 89, 30, ButtonPicture::TmHm);
@@ -60,6 +76,7 @@ TForm4::TForm4() : fields_(std::make_unique<Fields>(*this)) {
     Image1->Name = "Image1";
     Image1->SetBounds(408, 32, 121, 121);
     Image1->Picture().LoadStored(InitialPictureStored());
+    Image1->AccessibleName = cp(u8"Заставка");
 
     Label1 = MakeLabel(*this, "Label1", 224, 8, cp(u8"Английское Имя"));
     Label2 = MakeLabel(*this, "Label2", 232, 152, cp(u8"Эволюции"));
@@ -75,6 +92,7 @@ TForm4::TForm4() : fields_(std::make_unique<Fields>(*this)) {
     ListBox1 = MakeList(*this, "ListBox1", kListBounds, {"MS Sans Serif", 11, clYellow},
                         SecondGenerationCatalogue(), 0);
     ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
+    ListBox1->SetAccessibleName(cp(u8"Виды второго поколения, 152-251"));
     // ListBox2 covers it at start; hidden outright, it is neither reached by Tab nor painted unseen.
     ListBox1->Hide();
     Edit1 = MakeEdit(*this, "Edit1", Bounds(136, 32, 265, 21), kFieldFont, 1);
@@ -90,6 +108,9 @@ TForm4::TForm4() : fields_(std::make_unique<Fields>(*this)) {
     ListBox2 = MakeList(*this, "ListBox2", kListBounds, {"MS Sans Serif", 12, clYellow},
                         FirstGenerationCatalogue(), 6);
     ListBox2->OnClick = [this](TObject* s) { ListBox2Click(s); };
+    ListBox2->SetAccessibleName(cp(u8"Виды первого поколения, 001-151"));
+    MarkShownList(*OutlookBtn5, *ListBox2);
+    MarkShownList(*OutlookBtn6, *ListBox1);
 
     SetActiveControl(ListBox2.get());
 }

@@ -72,6 +72,23 @@ std::unique_ptr<TFrame> MakeFrame(TForm& form, TColor fontColor, int fontHeight)
     return frame;
 }
 
+namespace {
+
+// What each picture's button does, for its tooltip.
+AnsiString purposeOf(ButtonPicture picture) {
+    switch (picture) {
+    case ButtonPicture::Rby:
+        return cp(u8"Список первого поколения");
+    case ButtonPicture::Gsc:
+        return cp(u8"Список второго поколения");
+    default:
+        return AnsiString(cp(u8"Страница «")) +
+               cp1251::fromUtf8(ButtonPictureText(picture)).value_or(AnsiString()) + AnsiString(cp(u8"»"));
+    }
+}
+
+} // namespace
+
 std::unique_ptr<TOutlookBtn> MakeButton(TForm& form, const char* name, int left, int top, int width,
                                         int height, ButtonPicture picture) {
     auto button = std::make_unique<TOutlookBtn>(&form);
@@ -80,9 +97,19 @@ std::unique_ptr<TOutlookBtn> MakeButton(TForm& form, const char* name, int left,
     button->SetBitmap(SharedButtonPicture(picture));
     // The word is part of the picture; a screen reader needs it as text.
     button->AccessibleName = cp1251::fromUtf8(ButtonPictureText(picture)).value_or(AnsiString());
+    button->ShortCut = AltDigit(char('1' + static_cast<int>(picture)));
+    button->Hint = purposeOf(picture) + " (" + ShortCutText(button->ShortCut) + ")";
     button->SetChecked(false);
     button->SetStyle(bsMSOffice);
     return button;
+}
+
+void MarkCurrentPage(TOutlookBtn& button) {
+    button.AccessibleChecked = [] { return true; };
+}
+
+void MarkShownList(TOutlookBtn& toggle, const TListBox& list) {
+    toggle.AccessibleChecked = [&list] { return list.Visible(); };
 }
 
 void GoTo(TForm& self, TForm& target) {

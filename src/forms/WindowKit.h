@@ -28,9 +28,16 @@ void SetWindowIcon(TForm& form);
 // edge, no caption, already active. Only its font differs between the windows.
 std::unique_ptr<TFrame> MakeFrame(TForm& form, TColor fontColor, int fontHeight);
 
-// A flat bitmap button in the style every window uses, showing one of the six shared pictures.
+// A flat bitmap button in the style every window uses, showing one of the six shared pictures. Its
+// shortcut is Alt with the digit of its place: 1 to 4 along the bar of pages, 5 and 6 for the two
+// generation lists.
 std::unique_ptr<TOutlookBtn> MakeButton(TForm& form, const char* name, int left, int top, int width,
                                         int height, ButtonPicture picture);
+
+// What a reader hears as checked: the button of the window it stands on, and the toggle of the list
+// that is shown.
+void MarkCurrentPage(TOutlookBtn& button);
+void MarkShownList(TOutlookBtn& toggle, const TListBox& list);
 
 // Hides this window, shows the target and moves it to this window's position, in that order.
 void GoTo(TForm& self, TForm& target);

@@ -1,10 +1,10 @@
 #include "Accessibility.h"
 
-#include "Application.h"
+#include "FieldAccessible.h"
+#include "FieldLabels.h"
 #include "Form.h"
 #include "FormWindow.h"
 #include "GraphicControl.h"
-#include "ListBox.h"
 #include "QtText.h"
 #include "WinControl.h"
 
@@ -44,15 +44,6 @@ TWinControl* fieldOf(const TGraphicControl& label) {
     return best;
 }
 
-// The species (or whatever the form lists) a picture shows: the selected row of the visible list.
-QString pictureSubject(const TForm& form) {
-    for (TWinControl* c : form.WinControls())
-        if (auto* list = dynamic_cast<TListBox*>(c);
-            list && list->Visible() && list->ItemIndex() >= 0 && list->ItemIndex() < list->Count())
-            return ToQString(list->Items()[static_cast<std::size_t>(list->ItemIndex())]);
-    return {};
-}
-
 QAccessible::Role roleOf(TAccessibleRole role) {
     switch (role) {
     case TAccessibleRole::PushButton:
@@ -87,12 +78,13 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return roleOf(control_->AccessibleRole()); }
 
+    // A picture is named after what it shows, and described so too.
     QString text(QAccessible::Text t) const override {
-        const bool image = control_->AccessibleRole() == TAccessibleRole::Image;
-        if (t == QAccessible::Name)
-            return image ? pictureSubject(*control_->Parent()) : ToQString(control_->AccessibleText());
-        if (t == QAccessible::Description && image)
-            return pictureSubject(*control_->Parent());
+        if (t == QAccessible::Name ||
+            (t == QAccessible::Description && control_->AccessibleRole() == TAccessibleRole::Image))
+            return ToQString(control_->AccessibleText());
+        if (t == QAccessible::Accelerator)
+            return ToQString(ShortCutText(control_->ShortCut));
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -106,7 +98,12 @@ public:
         QAccessible::State s;
         s.invisible = !control_->Visible() || !control_->Parent()->Visible();
         s.offscreen = s.invisible;
+        s.disabled = !control_->Enabled() || !control_->Parent()->Enabled();
         s.readOnly = control_->AccessibleRole() == TAccessibleRole::StaticText;
+        if (control_->AccessibleChecked) {
+            s.checkable = true;
+            s.checked = control_->AccessibleChecked();
+        }
         return s;
     }
 
@@ -127,15 +124,19 @@ public:
         return nullptr;
     }
 
-    // A button's one action runs its click, as a mouse click would.
+    // A button's one action runs its click, as its shortcut does, and only while the user could click it.
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
-        if (action == pressAction() && control_->Visible() && Application)
-            Application->Dispatch([c = control_] { c->Click(); });
+        if (action == pressAction())
+            control_->PressFromKeyboard();
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action != pressAction() || control_->ShortCut.IsNone())
+            return {};
+        return {ToQString(ShortCutText(control_->ShortCut))};
+    }
 
-    QString imageDescription() const override { return pictureSubject(*control_->Parent()); }
+    QString imageDescription() const override { return ToQString(control_->AccessibleText()); }
     QSize imageSize() const override { return {control_->Width(), control_->Height()}; }
     QPoint imagePosition() const override { return rect().topLeft(); }
 
@@ -167,10 +168,7 @@ public:
     FormAccessible(FormWindow* window, TForm* form)
         : QAccessibleWidget(window, QAccessible::Window), form_(form) {}
 
-    int childCount() const override {
-        nameFields();
-        return int(graphics().size()) + QAccessibleWidget::childCount();
-    }
+    int childCount() const override { return int(graphics().size()) + QAccessibleWidget::childCount(); }
     QAccessibleInterface* child(int index) const override {
         const auto g = graphics();
         if (index >= 0 && index < int(g.size()))
@@ -201,33 +199,31 @@ private:
                 out.push_back(c);
         return out;
     }
-    // Fields take their names from their labels; refreshed whenever a reader walks the window, as
-    // labels may have moved or changed since.
-    void nameFields() const {
-        for (TGraphicControl* c : form_->GraphicControls()) {
-            if (c->AccessibleRole() != TAccessibleRole::StaticText || !c->Visible())
-                continue;
-            if (TWinControl* field = fieldOf(*c)) {
-                const QString name = ToQString(c->AccessibleText());
-                QWidget* w = field->Widget();
-                if (w->accessibleName() != name)
-                    w->setAccessibleName(name);
-                for (QWidget* inner : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                    if (inner->focusPolicy() != Qt::NoFocus && inner->accessibleName() != name)
-                        inner->setAccessibleName(name);
-            }
-        }
-    }
     TForm* form_;
 };
 
 QAccessibleInterface* formFactory(const QString&, QObject* object) {
     if (auto* window = dynamic_cast<FormWindow*>(object))
         return new FormAccessible(window, window->Owner());
-    return nullptr;
+    return MakeFieldAccessible(object);
 }
 
 } // namespace
+
+TGraphicControl* LabelOf(const QWidget* field) {
+    const auto* window = dynamic_cast<const FormWindow*>(field->window());
+    if (!window)
+        return nullptr;
+    for (TGraphicControl* c : window->Owner()->GraphicControls())
+        if (c->AccessibleRole() == TAccessibleRole::StaticText && c->Visible())
+            if (TWinControl* f = fieldOf(*c); f && f->Widget() == field)
+                return c;
+    return nullptr;
+}
+
+QAccessibleInterface* AccessibleOf(TGraphicControl* control) {
+    return interfaceOf(control);
+}
 
 void InstallFormAccessibility() {
     // Qt drops its factories with each application object; installing twice is harmless.

@@ -9,6 +9,7 @@
 #include "GraphicControl.h"
 #include "QtIcon.h"
 #include "QtText.h"
+#include "ShortCutWatch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -83,6 +84,8 @@ TApplication::TApplication(int& argc, char** argv) : clock_(std::make_unique<Ela
     InstallFormAccessibility();
     pointerWatch_ = std::make_unique<PointerWatch>();
     qt_->installEventFilter(pointerWatch_.get());
+    shortCutWatch_ = MakeShortCutWatch();
+    qt_->installEventFilter(shortCutWatch_.get());
     Application = this;
 }
 
@@ -129,6 +132,10 @@ void TApplication::Dispatch(const std::function<void()>& code) noexcept {
     } catch (...) {
         report("Unknown error");
     }
+}
+
+bool TApplication::ModalOpen() const {
+    return QApplication::activeModalWidget() != nullptr;
 }
 
 void TApplication::DispatchInPaint(const std::function<void()>& code) noexcept {

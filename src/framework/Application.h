@@ -50,6 +50,8 @@ public:
     void Dispatch(const std::function<void()>& code) noexcept;
     // The same while painting: the report waits until the paint has finished.
     void DispatchInPaint(const std::function<void()>& code) noexcept;
+    // Whether a message box (or any application-modal window) is open.
+    bool ModalOpen() const;
     // Whether a control is painting now.
     bool Painting() const { return painting_ > 0; }
 
@@ -78,6 +80,7 @@ private:
 
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<QObject> pointerWatch_; // after qt_: removed before the application goes
+    std::unique_ptr<QObject> shortCutWatch_;
     AnsiString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     bool terminated_ = false;

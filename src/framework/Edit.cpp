@@ -4,36 +4,49 @@
 #include "FormWindow.h"
 #include "QtText.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyleOptionFrame>
 
 namespace {
 
-// The line sits inside a frame of its own, since a line edit's own frame follows the style and would
-// vanish on a black background; the frame draws the same sunken edge as the lists.
-QFrame* makeFrame(QWidget* parent) {
-    auto* frame = new QFrame(parent);
-    frame->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    auto* layout = new QHBoxLayout(frame);
-    layout->setContentsMargins(frame->frameWidth(), frame->frameWidth(), frame->frameWidth(),
-                               frame->frameWidth());
-    auto* line = new QLineEdit(frame);
-    line->setReadOnly(true);
-    line->setFrame(false);
-    line->setContextMenuPolicy(Qt::NoContextMenu);
-    // The line fills every pixel of itself with its base colour, so a new text repaints only the line,
-    // not the frame and the window's skin behind it.
-    line->setAttribute(Qt::WA_OpaquePaintEvent);
-    layout->addWidget(line);
-    frame->setFocusProxy(line);
-    return frame;
-}
+// A line edit's own frame follows the style and would vanish on a black background, so the line draws
+// the same sunken edge as the lists itself, inside its own bounds: a frame widget around it would stand
+// between the field and its label for a screen reader.
+class SunkenLine : public QLineEdit {
+public:
+    explicit SunkenLine(QWidget* parent) : QLineEdit(parent) {
+        setReadOnly(true);
+        setFrame(false);
+        setContextMenuPolicy(Qt::NoContextMenu);
+        setTextMargins(kEdge, kEdge, kEdge, kEdge);
+        // The line fills every pixel of itself, so a new text repaints only the line, not the window's
+        // skin behind it.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QLineEdit::paintEvent(e);
+        QPainter p(this);
+        QStyleOptionFrame edge;
+        edge.initFrom(this);
+        edge.rect = rect();
+        edge.frameShape = QFrame::WinPanel;
+        edge.state |= QStyle::State_Sunken;
+        edge.lineWidth = kEdge;
+        edge.midLineWidth = 0;
+        style()->drawControl(QStyle::CE_ShapedFrame, &edge, &p, this);
+    }
+
+private:
+    static constexpr int kEdge = 2;
+};
 
 } // namespace
 
 TEdit::TEdit(TForm* parent)
-    : TWinControl(parent, makeFrame(parent->Window())), line_(Widget()->findChild<QLineEdit*>()) {}
+    : TWinControl(parent, new SunkenLine(parent->Window())), line_(static_cast<QLineEdit*>(Widget())) {}
 
 AnsiString TEdit::Text() const {
     return FromQString(line_->text());

@@ -10,9 +10,11 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 
@@ -106,6 +108,23 @@ void FormWindow::paintEvent(QPaintEvent* event) {
             const QRect band(r.left(), top, r.width(), std::min(kBand, r.bottom() + 1 - top));
             p.drawImage(band, Buffer(), band);
         }
+}
+
+bool FormWindow::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip)
+        return QWidget::event(e);
+    // The windowless controls' hints, which Qt knows nothing of.
+    const auto* help = static_cast<QHelpEvent*>(e);
+    const TGraphicControl* c = form_->ControlAt({help->pos().x(), help->pos().y()});
+    if (c && !c->Hint.empty()) {
+        const TRect b = c->BoundsRect();
+        QToolTip::showText(help->globalPos(), ToQString(c->Hint), this,
+                           QRect(b.Left, b.Top, b.Width(), b.Height()));
+    } else {
+        QToolTip::hideText();
+        e->ignore();
+    }
+    return true;
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {
@@ -343,6 +362,19 @@ void TForm::InvalidateRect(const TRect& r) {
 }
 void TForm::Flush(const TRect& r) {
     window_->Flush(toQRect(r));
+}
+
+bool TForm::Enabled() const {
+    return window_->isEnabled();
+}
+
+TGraphicControl* TForm::ControlFor(TShortCut shortCut) const {
+    if (shortCut.IsNone())
+        return nullptr;
+    for (TGraphicControl* c : graphics_)
+        if (c->Visible() && c->ShortCut == shortCut)
+            return c;
+    return nullptr;
 }
 
 TGraphicControl* TForm::ControlAt(TPoint p) const {

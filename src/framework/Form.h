@@ -4,6 +4,7 @@
 // the windowed controls lie above as child widgets in creation order.
 #include "Canvas.h"
 #include "Object.h"
+#include "ShortCut.h"
 #include "WindowPlacement.h"
 
 #include <memory>
@@ -45,6 +46,8 @@ public:
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
     void Close();
+    // Whether the window takes input: false while it is disabled.
+    bool Enabled() const;
 
     // Whether the layout follows the screen's density: its layouts are made at 96 dots per inch, and a
     // scaled form on a screen of another logical density grows or shrinks once, when it is created.
@@ -83,6 +86,8 @@ public:
     void Flush(const TRect& r);
     // The topmost visible windowless control at p, or none.
     TGraphicControl* ControlAt(TPoint p) const;
+    // The visible windowless control that the shortcut presses, or none.
+    TGraphicControl* ControlFor(TShortCut shortCut) const;
     // Paints the controls over r now (the surface calls it for invalid areas); for tests too.
     void PaintControls(const TRect& r);
     // Paints control straight onto the surface now, then the windowless controls above it over its area,

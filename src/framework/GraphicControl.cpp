@@ -95,3 +95,11 @@ void TGraphicControl::Click() {
     if (OnClick)
         OnClick(this);
 }
+
+bool TGraphicControl::PressFromKeyboard() {
+    if (!Visible() || !Enabled() || !Parent()->Visible() || !Parent()->Enabled() || !Application ||
+        Application->ModalOpen())
+        return false;
+    Application->Dispatch([this] { Click(); });
+    return true;
+}

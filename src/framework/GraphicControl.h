@@ -2,6 +2,9 @@
 // A windowless control: it paints onto its parent window's surface through its own canvas, in creation
 // order, and receives the mouse input for its rectangle from the surface.
 #include "Control.h"
+#include "ShortCut.h"
+
+#include <functional>
 
 // What a windowless control is to a screen reader.
 enum class TAccessibleRole { None, StaticText, PushButton, Image };
@@ -40,12 +43,24 @@ public:
     virtual void CMMouseEnter() {}
     virtual void CMMouseLeave() {}
     virtual void Click();
+    // Runs the click as a mouse click would, through the dispatcher, but only while the user could
+    // click the control: it and its window shown and enabled, no message box open. The keyboard's
+    // shortcuts and a screen reader's press action come here; returns whether the click ran.
+    bool PressFromKeyboard();
+
+    // The key that presses the control (PressFromKeyboard) while its window is the active one.
+    TShortCut ShortCut;
+    // The tooltip shown while the pointer rests on the control; none when empty.
+    AnsiString Hint;
 
     // What a screen reader is told of the control: its role and the text that names it. A control that
     // draws its words as a picture is named through AccessibleName.
     virtual TAccessibleRole AccessibleRole() const { return TAccessibleRole::None; }
     virtual AnsiString AccessibleText() const { return AccessibleName; }
     AnsiString AccessibleName;
+    // Whether a reader hears the control as checked (the current page's button, the shown list's
+    // toggle); unset for a control that is not checkable.
+    std::function<bool()> AccessibleChecked;
 
 protected:
     void BoundsChanged(const TRect& old) override;

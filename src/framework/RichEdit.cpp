@@ -4,6 +4,7 @@
 #include "FormWindow.h"
 #include "PopupMenu.h"
 #include "QtText.h"
+#include "RichBoxText.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -23,6 +24,10 @@ class RichBox : public QTextEdit {
 public:
     RichBox(TRichEdit* owner, QWidget* parent) : QTextEdit(parent), owner_(owner) {}
     bool attached = false;
+    void Settle() {
+        if (attached)
+            owner_->finishAppending();
+    }
 
 protected:
     bool event(QEvent* e) override {
@@ -68,6 +73,11 @@ protected:
 private:
     TRichEdit* owner_;
 };
+
+void SettleRichBox(QTextEdit* box) {
+    if (auto* rich = dynamic_cast<RichBox*>(box))
+        rich->Settle();
+}
 
 namespace {
 

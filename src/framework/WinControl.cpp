@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "Form.h"
 #include "FormWindow.h"
+#include "QtText.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -45,6 +46,10 @@ void TWinControl::EnabledChanged() {
 void TWinControl::FontChanged() {
     widget_->setFont(ToQFont(Font()));
     applyColors();
+}
+
+void TWinControl::SetAccessibleName(const AnsiString& name) {
+    widget_->setAccessibleName(ToQString(name));
 }
 
 void TWinControl::SetColor(TColor color) {

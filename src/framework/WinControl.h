@@ -16,6 +16,8 @@ public:
     // The background; the text takes the font's colour.
     TColor Color() const { return color_; }
     void SetColor(TColor color);
+    // What a screen reader calls the control when no label beside it names it.
+    void SetAccessibleName(const AnsiString& name);
 
 protected:
     // The widget must be a child of the parent form's window; the form's window owns it.

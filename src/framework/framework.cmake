@@ -1,9 +1,10 @@
 # The layer over Qt: the only code that includes Qt headers. Qt is linked privately and the headers that
 # name Qt types live in private/, so code above the framework can reach neither.
 add_library(vim_framework STATIC
-    Accessibility.cpp Application.cpp Canvas.cpp Control.cpp Edit.cpp Fonts.cpp Form.cpp GraphicControl.cpp
-    FontConfiguration.cpp Label.cpp ListBox.cpp ListRowPainter.cpp PopupMenu.cpp QtIcon.cpp QtText.cpp RichEdit.cpp
-    RowFocusFrames.cpp WinControl.cpp WindowPlacement.cpp)
+    Accessibility.cpp Application.cpp Canvas.cpp Control.cpp Edit.cpp FieldAccessible.cpp Fonts.cpp Form.cpp
+    GraphicControl.cpp FontConfiguration.cpp Label.cpp ListBox.cpp ListRowPainter.cpp PopupMenu.cpp QtIcon.cpp
+    QtText.cpp RichEdit.cpp RowFocusFrames.cpp ShortCut.cpp ShortCutWatch.cpp TextBoundaries.cpp WinControl.cpp
+    WindowPlacement.cpp)
 target_include_directories(vim_framework PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
                                          PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/private)
 target_link_libraries(vim_framework PUBLIC vim_runtime PRIVATE Qt6::Widgets)

@@ -1,6 +1,7 @@
 // What a screen reader sees of the program in-process, through Qt's accessibility interfaces: the
 // windowless buttons, labels and picture of every window beside its widgets, with names, roles, the
 // buttons' press action and the fields named from their labels.
+#include "Exceptions.h"
 #include "Label.h"
 #include "support/ProgramFixture.h"
 
@@ -36,19 +37,7 @@ QAccessibleInterface* named(QAccessibleInterface* parent, QAccessible::Role role
     return nullptr;
 }
 
-class FormAccessibility : public ProgramFixture {
-protected:
-    // The one visible window, or a negative count when not exactly one is.
-    static int visibleForm() {
-        int shown = -1, count = 0;
-        for (int i = 0; i < 4; ++i)
-            if (form(i)->Visible()) {
-                shown = i;
-                ++count;
-            }
-        return count == 1 ? shown : -1 - count;
-    }
-};
+class FormAccessibility : public ProgramFixture {};
 
 TEST_F(FormAccessibility, SpeciesWindowButtonsArePushButtonsNamedByTheirWords) {
     QAccessibleInterface* window = windowOf(Form4);
@@ -89,39 +78,147 @@ TEST_F(FormAccessibility, EveryButtonOfEveryWindowCanBePressed) {
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(FormAccessibility, LabelsAreStaticTextNamingTheFieldBelow) {
-    QAccessibleInterface* window = windowOf(Form4);
-    const std::pair<const char*, TWinControl*> cases[] = {
-        {"Английское Имя", Form4->Edit1.get()},
-        {"Рост\\ Вес", Form4->Edit2.get()},
-        {"Тип", Form4->Edit3.get()},
-        {"Эволюции", Form4->Edit4.get()},
-        {"Описание", Form4->RichEdit1.get()},
+// Each single-line field and the species description are named once, by the label that stands beside
+// them, with the label's relation both ways and the window as the field's direct parent.
+TEST_F(FormAccessibility, LabelsNameTheirFieldsDirectly) {
+    struct Case {
+        TForm* form;
+        const char* label;
+        TWinControl* field;
     };
-    for (const auto& [text, field] : cases) {
+    const Case cases[] = {
+        {Form4, "Английское Имя", Form4->Edit1.get()},
+        {Form4, "Рост\\ Вес", Form4->Edit2.get()},
+        {Form4, "Тип", Form4->Edit3.get()},
+        {Form4, "Эволюции", Form4->Edit4.get()},
+        {Form4, "Описание", Form4->RichEdit1.get()},
+        {Form1, "Тип", Form1->RichEdit2.get()},
+        {Form1, "PP", Form1->Edit3.get()},
+        {Form1, "Сила", Form1->Edit4.get()},
+        {Form1, "Точность", Form1->Edit5.get()},
+        {Form2, "Атака", Form2->Edit1.get()},
+        {Form2, "Тип", Form2->Edit2.get()},
+        {Form2, "PP", Form2->Edit3.get()},
+        {Form2, "Сила", Form2->Edit4.get()},
+        {Form2, "Точность", Form2->Edit5.get()},
+        {Form3, "Morvane Red, Blue", Form3->RichEdit1.get()},
+        {Form3, "Morvane Crystal", Form3->RichEdit2.get()},
+    };
+    int lines = 0;
+    for (const auto& [form, text, field] : cases) {
+        SCOPED_TRACE(text);
+        QAccessibleInterface* window = windowOf(form);
         QAccessibleInterface* label = named(window, QAccessible::StaticText, text);
-        ASSERT_TRUE(label) << text;
-        const auto rel = label->relations(QAccessible::Labelled);
-        ASSERT_EQ(rel.size(), 1) << text;
-        EXPECT_EQ(rel[0].first, QAccessible::queryAccessibleInterface(field->Widget())) << text;
-        EXPECT_EQ(utf8(field->Widget()->accessibleName()), text);
+        ASSERT_TRUE(label);
+        QAccessibleInterface* f = QAccessible::queryAccessibleInterface(field->Widget());
+        ASSERT_TRUE(f);
+        const auto labelFor = label->relations(QAccessible::Labelled);
+        ASSERT_EQ(labelFor.size(), 1);
+        EXPECT_EQ(labelFor[0].first, f);
+        const auto labelledBy = f->relations(QAccessible::Label);
+        ASSERT_EQ(labelledBy.size(), 1);
+        EXPECT_EQ(labelledBy[0].first, label);
+        EXPECT_EQ(utf8(f->text(QAccessible::Name)), text);
+        EXPECT_EQ(f->role(), QAccessible::EditableText);
+        EXPECT_EQ(f->parent(), window);
+        EXPECT_EQ(f->childCount(), 0);
+        lines += dynamic_cast<TEdit*>(field) != nullptr;
     }
-    // The focusable line inside an edit's frame carries the name too: it is what a reader lands on.
-    EXPECT_EQ(utf8(Form4->Edit1->Line()->accessibleName()), "Английское Имя");
+    EXPECT_EQ(lines, 12);
 }
 
-TEST_F(FormAccessibility, PictureIsAnImageDescribedByTheSpeciesShown) {
+// Every list says what it lists and which generation; the description boxes without a label are named.
+TEST_F(FormAccessibility, ListsAndDescriptionsHaveNamesOfTheirOwn) {
+    const std::pair<TWinControl*, const char*> cases[] = {
+        {Form4->ListBox2.get(), "Виды первого поколения, 001-151"},
+        {Form4->ListBox1.get(), "Виды второго поколения, 152-251"},
+        {Form1->ListBox1.get(), "Атаки"},
+        {Form2->ListBox1.get(), "TM/HM первого поколения"},
+        {Form2->ListBox2.get(), "TM/HM второго поколения"},
+        {Form3->ListBox1.get(), "Виды, 001-251"},
+        {Form1->RichEdit1.get(), "Описание"},
+        {Form2->RichEdit1.get(), "Описание"},
+    };
+    for (const auto& [control, name] : cases) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control->Widget());
+        ASSERT_TRUE(iface) << name;
+        EXPECT_EQ(utf8(iface->text(QAccessible::Name)), name);
+    }
+}
+
+// The picture is named after the species whose file was loaded last, whichever list is shown and
+// whatever row a failed load left selected; before any, it has a name of its own.
+TEST_F(FormAccessibility, PictureIsNamedAfterWhatItShows) {
     QAccessibleInterface* window = windowOf(Form4);
     const auto images = childrenOf(window, QAccessible::Graphic);
     ASSERT_EQ(images.size(), 1u);
     QAccessibleInterface* image = images[0];
     ASSERT_TRUE(image->imageInterface());
     EXPECT_EQ(image->imageInterface()->imageSize(), QSize(121, 121));
-    Form4->ListBox2->SetItemIndex(0);
-    const std::string first = cp1251::toUtf8(Form4->ListBox2->Items()[0]);
-    EXPECT_EQ(utf8(image->text(QAccessible::Description)), first);
-    EXPECT_EQ(utf8(image->imageInterface()->imageDescription()), first);
-    EXPECT_EQ(utf8(image->text(QAccessible::Name)).substr(0, 3), "001");
+    const auto name = [image] { return utf8(image->text(QAccessible::Name)); };
+    EXPECT_EQ(name(), "Заставка");
+
+    Form4->Show();
+    Form4->LoadPicture = [](const AnsiString&) {};
+    const std::string sixth = cp1251::toUtf8(Form4->ListBox2->Items()[5]);
+    clickRow(*Form4->ListBox2, 5);
+    EXPECT_EQ(name(), sixth);
+    EXPECT_EQ(utf8(image->text(QAccessible::Description)), sixth);
+    EXPECT_EQ(utf8(image->imageInterface()->imageDescription()), sixth);
+
+    Form4->OutlookBtn6->PressFromKeyboard();
+    ASSERT_TRUE(Form4->ListBox1->Visible());
+    EXPECT_EQ(name(), sixth);
+    Form4->OutlookBtn5->PressFromKeyboard();
+
+    Form4->LoadPicture = [](const AnsiString& file) { throw EFOpenError("Cannot open file " + file); };
+    clickRow(*Form4->ListBox2, 3);
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(name(), sixth);
+}
+
+// The button of the window shown is heard as checked on every window, and each generation toggle is
+// checked while its list is shown.
+TEST_F(FormAccessibility, CurrentPageAndShownListAreChecked) {
+    const char* pages[] = {"Вимарел", "Атаки", "TM\\HM", "Описания"};
+    for (int i = 0; i < 4; ++i)
+        for (int b = 0; b < 4; ++b) {
+            QAccessibleInterface* button = named(windowOf(form(i)), QAccessible::Button, pages[b]);
+            ASSERT_TRUE(button) << i << pages[b];
+            EXPECT_EQ(bool(button->state().checkable), b == i) << i << pages[b];
+            EXPECT_EQ(bool(button->state().checked), b == i) << i << pages[b];
+        }
+    for (TForm* f : {static_cast<TForm*>(Form4), static_cast<TForm*>(Form2)}) {
+        QAccessibleInterface* first = named(windowOf(f), QAccessible::Button, "R\\B\\Y");
+        QAccessibleInterface* second = named(windowOf(f), QAccessible::Button, "G\\S\\C");
+        ASSERT_TRUE(first && second);
+        f->Show();
+        EXPECT_TRUE(first->state().checked && !second->state().checked) << f->Name;
+        second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(!first->state().checked && second->state().checked) << f->Name;
+        first->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(first->state().checked && !second->state().checked) << f->Name;
+        f->Hide();
+    }
+}
+
+// A reader pressing a button of a hidden window, or of one that takes no input, changes nothing.
+TEST_F(FormAccessibility, ButtonsOfHiddenOrDisabledWindowsDoNothing) {
+    Form4->Show();
+    QAccessibleInterface* toMoves = named(windowOf(Form3), QAccessible::Button, "Атаки");
+    ASSERT_TRUE(toMoves);
+    toMoves->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(visibleForm(), 0);
+    EXPECT_TRUE(toMoves->state().invisible);
+
+    QAccessibleInterface* own = named(windowOf(Form4), QAccessible::Button, "Атаки");
+    Form4->Window()->setEnabled(false);
+    EXPECT_TRUE(own->state().disabled);
+    own->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(visibleForm(), 0);
+    Form4->Window()->setEnabled(true);
+    own->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(visibleForm(), 1);
 }
 
 TEST_F(FormAccessibility, HiddenAndDestroyedControlsLeaveTheTree) {

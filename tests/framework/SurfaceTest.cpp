@@ -203,14 +203,15 @@ TEST_F(Surface, APaintBringsWhatChangedToTheScreenOnceAndLeavesTheWidgetsBesideI
         const char* what;
         std::function<void()> change;
         std::vector<std::string> windowPaints; // client coordinates
+        std::vector<std::string> fieldPaints = {};
     };
     const Case cases[] = {
         {"invalidated", [&spot] { spot.Invalidate(); }, {"40,20 22x20"}},
         {"drawn on at once", fill({2, 3, 7, 8}), {"42,23 5x5"}},
         {"drawn on past its edges", fill({-10, -10, 5, 50}), {"40,20 5x20"}},
         {"drawn on under the list", fill({25, 5, 30, 10}), {}},
-        // The line repaints itself alone: neither its frame nor the skin behind it.
-        {"a new text in the edit", [&field] { field.SetText("new text"); }, {}},
+        // The line repaints itself, edge included, alone: not the skin behind it.
+        {"a new text in the edit", [&field] { field.SetText("new text"); }, {}, {"0,0 60x21"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,7 +220,7 @@ TEST_F(Surface, APaintBringsWhatChangedToTheScreenOnceAndLeavesTheWidgetsBesideI
         c.change();
         processEvents();
         EXPECT_EQ(window.paints, c.windowPaints);
-        EXPECT_EQ(beside.paints, std::vector<std::string>{});
+        EXPECT_EQ(beside.paints, c.fieldPaints);
         EXPECT_EQ(rows.paints, std::vector<std::string>{});
     }
 }

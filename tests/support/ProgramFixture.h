@@ -20,6 +20,16 @@ protected:
         TForm* all[] = {Form4, Form1, Form2, Form3};
         return all[i];
     }
+    // The one visible window, or a negative count when not exactly one is.
+    static int visibleForm() {
+        int shown = -1, count = 0;
+        for (int i = 0; i < 4; ++i)
+            if (form(i)->Visible()) {
+                shown = i;
+                ++count;
+            }
+        return count == 1 ? shown : -1 - count;
+    }
     // A left click in the middle of a button of the visible window.
     static void click(TOutlookBtn& button) {
         QTest::mouseClick(handle(*button.Parent()), Qt::LeftButton, {},

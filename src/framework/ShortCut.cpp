@@ -1,0 +1,5 @@
+#include "ShortCut.h"
+
+AnsiString ShortCutText(TShortCut shortCut) {
+    return shortCut.IsNone() ? AnsiString() : AnsiString("Alt+") + shortCut.digit;
+}
