@@ -2,6 +2,7 @@
 
 #include "BodyPlans.h"
 #include "Face.h"
+#include "Features.h"
 #include "Genes.h"
 #include "Ink.h"
 #include "TypeMarks.h"
@@ -22,12 +23,14 @@ void Paint(Ink& ink, const Portrait& p, const Genes& g, const Palette& pal, cons
     Body body = MakeBody(g, pal, s);
     Marks marks;
     AddMarks(marks, p, g, body.a, pal, s);
+    AddFeatures(marks, g, body.a, pal, s);
     for (auto& f : marks.behind)
         f(ink);
     body.draw(ink);
     for (auto& f : marks.front)
         f(ink);
-    Face(ink, body.a, pal, s, p);
+    if (!Has(g.features, kNoFace))
+        Face(ink, body.a, pal, s, p);
 }
 
 constexpr double kMargin = 5;
@@ -63,7 +66,7 @@ QImage DrawCreature(const Portrait& portrait) {
     const Genes genes = FamilyGenes(portrait);
     const Palette pal = MakePalette(portrait, genes);
     const Stage stage = StageOf(portrait);
-    const bool floating = genes.plan == Plan::Fish || genes.plan == Plan::Floater;
+    const bool floating = Floats(genes);
 
     // Measure first, in design units, then fit.
     const QRectF b = Extent(portrait, genes, pal, stage);
