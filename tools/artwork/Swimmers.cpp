@@ -102,21 +102,16 @@ Body Frog(const Genes& g, const Palette& pal, const Stage& s) {
 
 Body Ray(const Genes& g, const Palette& pal, const Stage& s) {
     const double t = s.t;
-    const double span = 30 + 5 * g.bodyW + 10 * t, depth = 14 + 3 * g.bodyH + 4 * t;
-    const QPointF c(54, 48);
+    const double span = 30 + 5 * g.bodyW + 10 * t, depth = 12 + 3 * g.bodyH + 4 * t;
+    const QPointF c(50, 46);
     Anatomy a;
-    a.body = Smooth({c + QPointF(depth * 1.3, 0), c + QPointF(-depth * 0.2, -span * 0.8),
-                     c + QPointF(-depth * 0.9, -span * 0.55), c + QPointF(-depth, 0),
-                     c + QPointF(-depth * 0.9, span * 0.55), c + QPointF(-depth * 0.2, span * 0.8)});
-    // Seen slanting from the side: squash the wing span.
-    QTransform squash;
-    squash.translate(c.x(), c.y());
-    squash.scale(1.0, 0.55);
-    squash.rotate(-8);
-    squash.translate(-c.x(), -c.y());
-    a.body = squash.map(a.body);
-    const double hr = depth * 0.55;
-    const QPointF hc = c + QPointF(depth * 0.6, -2);
+    // Seen from the front and a little above: a wide kite of fin-wings, the tips curling up.
+    a.body = Smooth({c + QPointF(0, -depth * 0.9), c + QPointF(span * 0.6, -depth * 0.5),
+                     c + QPointF(span * 1.1, -depth * 1.0), c + QPointF(span * 0.8, depth * 0.3),
+                     c + QPointF(0, depth), c + QPointF(-span * 0.8, depth * 0.3),
+                     c + QPointF(-span * 1.1, -depth * 1.0), c + QPointF(-span * 0.6, -depth * 0.5)});
+    const double hr = depth * 0.7;
+    const QPointF hc = c + QPointF(0, -depth * 0.1);
     a.head = Circle(hc, hr);
     a.aquatic = true;
     a.plainSkin = true;
@@ -124,17 +119,17 @@ Body Ray(const Genes& g, const Palette& pal, const Stage& s) {
     a.faceOnBody = true;
     a.hasHeadMarks = false;
     a.floating = true;
-    PlaceHead(a, hc, hr, t, {0.32, 0.26, {-0.2, -0.3}, {0.45, -0.32}, {0.45, 0.45}, 0.35, {0, -1}});
-    a.back = {c, depth, span * 0.4, -160, -60};
-    a.tailTip = c + QPointF(-depth - 36 - 8 * t, 10);
+    PlaceHead(a, hc, hr, t, {0.32, 0.26, {-0.45, -0.2}, {0.45, -0.2}, {0.0, 0.45}, 0.4, {0, -1}});
+    a.back = {c, span * 0.8, depth, -165, -15};
+    a.tailTip = c + QPointF(-14 - 4 * t, depth + 30 + 8 * t);
     QPainterPath tail;
-    tail.moveTo(c + QPointF(-depth * 0.8, 0));
-    tail.cubicTo(c + QPointF(-depth - 10, 4), *a.tailTip + QPointF(16, -6), *a.tailTip);
+    tail.moveTo(c + QPointF(0, depth * 0.8));
+    tail.cubicTo(c + QPointF(4, depth + 12), *a.tailTip + QPointF(10, -10), *a.tailTip);
     Body out{a, {}};
     out.draw = [=](Ink& ink) {
         ink.stroke(tail, pal.body, 2.4, &pal.line);
         ink.part(a.body, pal.body, pal.line);
-        ink.within(a.body, Ellipse(c + QPointF(0, span * 0.2), depth, span * 0.15), pal.belly);
+        ink.within(a.body, Ellipse(c + QPointF(0, depth * 0.4), span * 0.6, depth * 0.45), pal.belly);
     };
     return out;
 }
