@@ -168,6 +168,24 @@ TEST(SpeciesContent, DescriptionsKeepTheirLengthLimitsAndAreEachTheirOwn) {
     }
 }
 
+TEST(SpeciesContent, DescriptionsNameTheLandOstrelAndKeepClearOfKnownMistakes) {
+    // Each phrase once slipped into a text: the program's title taken for the land's name, a calque of
+    // "found themselves", an odd plural of a cub's name, a bite that swells instead of the skin round it.
+    const char* const wrong[] = {"Вимарел", "находили себя",  "выдрёнков",
+                                 "выдрят",  "укус распухает", "Пользовател"};
+    int namesTheLand = 0;
+    for (const Species& s : AllSpecies()) {
+        SCOPED_TRACE("species " + s.numberText);
+        std::string whole;
+        for (const AnsiString& part : s.description)
+            whole += U(part) + "\n";
+        for (const char* phrase : wrong)
+            EXPECT_EQ(whole.find(phrase), std::string::npos) << phrase << " in: " << whole;
+        namesTheLand += whole.find("Острел") != std::string::npos;
+    }
+    EXPECT_GT(namesTheLand, 0) << "no text names the land at all";
+}
+
 TEST(SpeciesContent, TypeNamesCountAsTheTypeTableSays) {
     const std::map<std::string, int> expected = {
         {"Обычный", 44},       {"Водный", 50},   {"Психический", 24}, {"Летающий", 38},  {"Ядовитый", 34},
