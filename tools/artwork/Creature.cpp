@@ -34,6 +34,8 @@ void Paint(Ink& ink, const Portrait& p, const Genes& g, const Palette& pal, cons
 }
 
 constexpr double kMargin = 5;
+constexpr double kSideMargin =
+    8; // a JPEG block, so that no ringing of a wide creature's edge reaches the border
 constexpr double kLargest = 1.21; // pixels per design unit of the largest creatures
 
 // The extent of the drawing in design units.
@@ -45,8 +47,7 @@ QRectF Extent(const Portrait& p, const Genes& g, const Palette& pal, const Stage
 
 // The largest scale at which an extent fits the box within the margin.
 double BoxScale(const QRectF& b) {
-    const double box = kPictureSize - 2 * kMargin;
-    return std::min(box / b.width(), box / b.height());
+    return std::min((kPictureSize - 2 * kSideMargin) / b.width(), (kPictureSize - 2 * kMargin) / b.height());
 }
 
 // Pixels per design unit. The stage decides the size; where the box caps the family's last stage,
