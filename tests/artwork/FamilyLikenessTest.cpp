@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -19,12 +20,9 @@ bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
     return true;
 }
 
-// The pixels that are not the background of the top-left corner.
 int CreatureArea(const pictures::Pixels& p) {
-    int area = 0;
-    for (std::uint32_t c : p.rgb)
-        area += Near(c, p.rgb.front(), 24) ? 0 : 1;
-    return area;
+    const std::vector<bool> mask = pictures::CreatureMask(p);
+    return static_cast<int>(std::count(mask.begin(), mask.end(), true));
 }
 
 std::map<int, std::vector<const Species*>> Families() {

@@ -94,4 +94,18 @@ Pixels DecodedPicture(int number) {
     return out;
 }
 
+std::vector<bool> CreatureMask(const Pixels& p, int tolerance) {
+    std::vector<bool> out;
+    out.reserve(p.rgb.size());
+    const std::uint32_t bg = p.rgb.empty() ? 0 : p.rgb.front();
+    for (std::uint32_t c : p.rgb) {
+        bool differs = false;
+        for (int shift = 0; shift < 24; shift += 8)
+            differs = differs || std::abs(static_cast<int>((c >> shift) & 0xFF) -
+                                          static_cast<int>((bg >> shift) & 0xFF)) > tolerance;
+        out.push_back(differs);
+    }
+    return out;
+}
+
 } // namespace pictures

@@ -42,4 +42,8 @@ struct Pixels {
 };
 Pixels DecodedPicture(int number);
 
+// Which pixels are the creature: those that differ from the background of the top-left corner by more
+// than the tolerance in a channel.
+std::vector<bool> CreatureMask(const Pixels& p, int tolerance = 24);
+
 } // namespace pictures

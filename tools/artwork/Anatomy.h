@@ -42,6 +42,10 @@ struct Anatomy {
     bool floating = false;
     bool hasHeadMarks = true; // whether a mask or gem can sit on the head
     bool faceOnBody = false;  // the face lies on the body itself, so nothing may cross in front of it
+    bool ownWings = false;    // the plan draws its own wings, so a flying type adds none
+    bool feelers = false;     // the plan draws its own feelers, so a bug type adds none
+    bool aquatic = false;     // a water creature by build, so a water type adds no fins
+    bool plainSkin = false;   // no family spots or stripes
 };
 
 // A plan's parts: where they lie, for the type marks and the face, and how they are drawn.

@@ -1,5 +1,7 @@
 #include "BodyPlans.h"
 
+#include "BodyParts.h"
+#include "PlanMakers.h"
 #include "Rng.h"
 #include "Tones.h"
 
@@ -9,15 +11,6 @@
 #include <cmath>
 
 namespace art {
-namespace {
-
-// Where the face lies on a head, in head radii from its centre.
-struct HeadLayout {
-    double eyeFirst, eyeFinal; // the eye's radius at the first and at the final stage
-    QPointF nearEye, farEye, mouth;
-    double mouthWidth;
-    QPointF crown;
-};
 
 void PlaceHead(Anatomy& a, QPointF c, double r, double t, const HeadLayout& l) {
     a.headC = c;
@@ -28,6 +21,17 @@ void PlaceHead(Anatomy& a, QPointF c, double r, double t, const HeadLayout& l) {
     a.mouthW = r * l.mouthWidth;
     a.crown = c + l.crown * r;
 }
+
+void JointedLeg(Ink& ink, const std::vector<QPointF>& pts, const QColor& colour, double width,
+                const QColor& edge) {
+    QPainterPath l;
+    l.moveTo(pts.front());
+    for (std::size_t i = 1; i < pts.size(); ++i)
+        l.lineTo(pts[i]);
+    ink.stroke(l, colour, width, &edge);
+}
+
+namespace {
 
 // Ears on a head; far one darker and behind.
 void Ears(Ink& ink, const Anatomy& a, const Genes& g, const Palette& pal, double t) {
@@ -79,18 +83,27 @@ QPainterPath TailPath(const Genes& g, QPointF root, double scale, double t, std:
         return Tube(root, root + QPointF(-10, 8) * scale, e + QPointF(6, 6) * scale, e, 6 * scale,
                     1.2 * scale);
     }
+    case 4: {
+        const QPointF e = root + QPointF(-24 - 6 * t, 8) * scale;
+        tip.reset();
+        return Smooth({root + QPointF(2, -3) * scale, e + QPointF(4, -6) * scale, e + QPointF(-3, 0) * scale,
+                       e + QPointF(4, 6) * scale, root + QPointF(2, 4) * scale});
+    }
     default:
         tip.reset();
         return {};
     }
 }
 
+} // namespace
+
 Body Quadruped(const Genes& g, const Palette& pal, const Stage& s) {
     const double t = s.t;
-    const double rx = 21 + 6 * g.bodyW + 6 * t;
-    const double ry = 12 + 4 * g.bodyH + 3 * t;
-    const double legLen = 9 + 7 * g.leg + 6 * t;
-    const double legW = 3.6 + 1.2 * g.bodyH + 1.0 * t;
+    const bool longBody = Has(g.features, kLongBody), stilts = Has(g.features, kStilts);
+    const double rx = (21 + 6 * g.bodyW + 6 * t) * (longBody ? 1.35 : 1.0);
+    const double ry = (12 + 4 * g.bodyH + 3 * t) * (longBody ? 0.8 : 1.0);
+    const double legLen = (9 + 7 * g.leg + 6 * t) * (longBody ? 0.5 : stilts ? 1.9 : 1.0);
+    const double legW = (3.6 + 1.2 * g.bodyH + 1.0 * t) * (stilts ? 0.8 : 1.0);
     const QPointF bc(44 - 3 * t, kGround - legLen - ry * 0.55);
     const double hr = 11 + 3.5 * g.head + 4 * (1 - t);
     const QPointF hc(bc.x() + rx * 0.8 + hr * 0.3, bc.y() - ry * 0.7 - hr * 0.45 - 4 * t);
@@ -113,6 +126,13 @@ Body Quadruped(const Genes& g, const Palette& pal, const Stage& s) {
             .united(Ellipse(foot + QPointF(1.8, legW * 0.1), legW * 1.2, legW * 0.75));
     };
     const QPainterPath snout = Ellipse(sc, snoutL, hr * 0.42);
+    // Digging claws fan out of the near fore paw.
+    QPainterPath claws;
+    if (Has(g.features, kClaws))
+        for (int i = 0; i < 3; ++i) {
+            const QPointF f(fx + 3.5 + legW, kGround - legW * 0.6);
+            claws.addPath(Leaf(f, f + QPointF(5 + 2 * t, -2.5 + i * 2.2), 1.3));
+        }
     Body out{a, {}};
     out.draw = [=](Ink& ink) {
         ink.part(leg(hx, 5), pal.farBody, pal.line);
@@ -123,6 +143,8 @@ Body Quadruped(const Genes& g, const Palette& pal, const Stage& s) {
         ink.within(a.body, Ellipse(bc + QPointF(rx * 0.2, ry * 0.75), rx * 0.75, ry * 0.45), pal.belly);
         ink.part(leg(hx, 0), pal.body, pal.line);
         ink.part(leg(fx, 0), pal.body, pal.line);
+        if (!claws.isEmpty())
+            ink.part(claws, Mix(pal.belly, kWhite, 0.4), pal.line, false);
         Ears(ink, a, g, pal, t);
         ink.part(a.head.united(snout), pal.body, pal.line);
         ink.within(a.head.united(snout), Ellipse(sc + QPointF(0, hr * 0.12), snoutL * 0.9, hr * 0.32),
@@ -147,7 +169,7 @@ Body Biped(const Genes& g, const Palette& pal, const Stage& s) {
     PlaceHead(a, hc, hr, t, {0.24, 0.18, {-0.22, -0.05}, {0.42, -0.07}, {0.14, 0.45}, 0.32, {0, -1}});
     a.back = {bc, rx, ry, -200, -150};
     a.shoulder = bc + QPointF(-rx * 0.2, -ry * 0.5);
-    const double armLen = 10 + 8 * t;
+    const double armLen = (10 + 8 * t) * (Has(g.features, kLongArms) ? 1.9 : 1.0);
     const double armW = 3 + 1.2 * t;
     const QPointF sl = bc + QPointF(-rx * 0.8, -ry * 0.35), sr = bc + QPointF(rx * 0.8, -ry * 0.35);
     const QPointF hl = sl + QPointF(-armLen * 0.5, armLen * 0.8),
@@ -180,12 +202,17 @@ Body Biped(const Genes& g, const Palette& pal, const Stage& s) {
 
 Body Bird(const Genes& g, const Palette& pal, const Stage& s) {
     const double t = s.t;
-    const QPointF bc(46, 60 - 4 * t);
+    const bool soaring = Has(g.features, kSoaring), upright = Has(g.features, kUpright);
+    const bool stilts = Has(g.features, kStilts);
+    const QPointF bc(46, 60 - 4 * t - (stilts ? 22 : 0) - (soaring ? 4 : 0) + (upright ? -8 : 0));
     const double rx = 20 + 4 * g.bodyW + 5 * t, ry = 15 + 3 * g.bodyH + 3 * t;
     const double hr = 11 + 3 * g.head + 3 * (1 - t);
-    const QPointF hc(bc.x() + rx * 0.72, bc.y() - ry * 0.9 - hr * 0.3);
+    const QPointF hc = upright ? bc + QPointF(3, -rx * 0.9 - hr * 0.45)
+                               : QPointF(bc.x() + rx * 0.72, bc.y() - ry * 0.9 - hr * 0.3);
     Anatomy a;
-    a.body = Rotated(Ellipse(bc, rx, ry), bc, -18);
+    a.ownWings = true;
+    a.floating = soaring;
+    a.body = upright ? Ellipse(bc, ry * 1.05, rx * 0.95) : Rotated(Ellipse(bc, rx, ry), bc, -18);
     a.head = Circle(hc, hr);
     PlaceHead(a, hc, hr, t, {0.26, 0.2, {0.05, -0.15}, {0.55, -0.18}, {0.9, 0.2}, 0, {-0.2, -1}});
     a.back = {bc, rx, ry, -150, -100};
@@ -206,21 +233,34 @@ Body Bird(const Genes& g, const Palette& pal, const Stage& s) {
                                  root + QPointF(-len * 0.2, lift * 0.05 + 9)};
         return Smooth(pts);
     };
-    const QPainterPath farWing = wing(wr + QPointF(4, -2), span * 0.9, span);
+    // In flight both wings rise high over the back; perched, the near wing lies folded on the side.
+    const QPainterPath farWing = soaring ? wing(wr + QPointF(6, -2), span * 1.25, span * 0.8)
+                                         : wing(wr + QPointF(4, -2), span * 0.9, span);
     const QPainterPath nearWing =
-        Smooth({wr + QPointF(4, -2), wr + QPointF(-rx * 0.4, -4), wr + QPointF(-rx * 1.15, ry * 0.55),
-                wr + QPointF(-rx * 0.5, ry * 0.95), wr + QPointF(rx * 0.1, ry * 0.75)});
-    const QPointF tb = bc + QPointF(-rx * 0.85, ry * 0.25);
+        soaring ? wing(wr + QPointF(-2, 0), span * 1.05, span * 1.25)
+        : upright
+            ? Smooth({wr + QPointF(2, -ry * 0.2), wr + QPointF(-ry * 0.9, ry * 0.3),
+                      wr + QPointF(-ry * 0.6, rx * 1.3), wr + QPointF(-ry * 0.1, rx * 0.9)})
+            : Smooth({wr + QPointF(4, -2), wr + QPointF(-rx * 0.4, -4), wr + QPointF(-rx * 1.15, ry * 0.55),
+                      wr + QPointF(-rx * 0.5, ry * 0.95), wr + QPointF(rx * 0.1, ry * 0.75)});
+    const QPointF tb = upright ? bc + QPointF(-ry * 0.4, rx * 0.8) : bc + QPointF(-rx * 0.85, ry * 0.25);
     std::vector<QPainterPath> feathers;
     const int nf = 3 + s.stage - 1;
     for (int i = 0; i < nf; ++i) {
-        const double ang = 170 + (i - (nf - 1) / 2.0) * 14;
+        const double ang = (upright ? 115 : 170) + (i - (nf - 1) / 2.0) * 14;
         feathers.push_back(Leaf(tb, Polar(tb, 16 + 6 * t, 16 + 6 * t, ang + 10), 4.2));
     }
+    QPainterPath tufts;
+    if (upright)
+        for (double side : {-0.55, 0.35})
+            tufts.addPath(Leaf(hc + QPointF(side * hr, -hr * 0.7), hc + QPointF(side * hr * 1.5, -hr * 1.5),
+                               hr * 0.22));
     Body out{a, {}};
     out.draw = [=](Ink& ink) {
         const QColor legC = Mix(beakC, pal.line, 0.25);
         for (double dx : {-4.0, 5.0}) {
+            if (soaring)
+                break;
             const QPointF top = bc + QPointF(dx, ry * 0.8);
             const QPointF foot(top.x() + 2, kGround - 1);
             QPainterPath l;
@@ -236,6 +276,8 @@ Body Bird(const Genes& g, const Palette& pal, const Stage& s) {
         ink.part(a.body, pal.body, pal.line);
         ink.within(a.body, Ellipse(bc + QPointF(rx * 0.35, ry * 0.5), rx * 0.6, ry * 0.55), pal.belly);
         ink.part(nearWing, Mix(pal.body, pal.second, 0.35), pal.line);
+        if (!tufts.isEmpty())
+            ink.part(tufts, pal.body, pal.line);
         ink.part(a.head, pal.body, pal.line);
         ink.part(beak, beakC, pal.line);
     };
@@ -244,9 +286,12 @@ Body Bird(const Genes& g, const Palette& pal, const Stage& s) {
 
 Body Fish(const Genes& g, const Palette& pal, const Stage& s) {
     const double t = s.t;
-    const double h = 14 + 5 * g.bodyH + 5 * t;
-    const double nose = 86, tailX = 24 - 4 * t, cy = 56;
+    const bool longBody = Has(g.features, kLongBody), fluke = Has(g.features, kFluke);
+    const double h = (14 + 5 * g.bodyH + 5 * t) * (longBody ? 0.62 : fluke ? 1.2 : 1.0);
+    const double nose = longBody ? 94 : 86, tailX = (longBody ? 8 : 24) - 4 * t, cy = 56;
     Anatomy a;
+    a.aquatic = true;
+    a.plainSkin = true;
     QPainterPath body;
     body.moveTo(nose, cy);
     body.cubicTo(nose - 10, cy - h * 1.2, tailX + 18, cy - h * 1.05, tailX, cy - 2);
@@ -267,15 +312,21 @@ Body Fish(const Genes& g, const Palette& pal, const Stage& s) {
     a.shoulder = {56, cy - h * 0.6};
     a.floating = true;
     a.hasHeadMarks = false;
-    const double fin = 14 + 8 * t;
-    const QPainterPath tailFin = g.tail % 2 == 0 ? Smooth({{tailX + 4, cy},
-                                                           {tailX - fin, cy - fin * 1.1},
-                                                           {tailX - fin * 0.55, cy},
-                                                           {tailX - fin, cy + fin * 1.1}})
-                                                 : Smooth({{tailX + 4, cy},
-                                                           {tailX - fin * 0.8, cy - fin},
-                                                           {tailX - fin * 1.1, cy},
-                                                           {tailX - fin * 0.8, cy + fin}});
+    const double fin = (14 + 8 * t) * (fluke ? 1.5 : 1.0);
+    const QPainterPath tailFin = fluke             ? Smooth({{tailX + 6, cy},
+                                                             {tailX - fin * 0.4, cy - fin * 0.9},
+                                                             {tailX - fin * 0.9, cy - fin * 1.0},
+                                                             {tailX - fin * 0.3, cy},
+                                                             {tailX - fin * 0.9, cy + fin * 1.0},
+                                                             {tailX - fin * 0.4, cy + fin * 0.9}})
+                                 : g.tail % 2 == 0 ? Smooth({{tailX + 4, cy},
+                                                             {tailX - fin, cy - fin * 1.1},
+                                                             {tailX - fin * 0.55, cy},
+                                                             {tailX - fin, cy + fin * 1.1}})
+                                                   : Smooth({{tailX + 4, cy},
+                                                             {tailX - fin * 0.8, cy - fin},
+                                                             {tailX - fin * 1.1, cy},
+                                                             {tailX - fin * 0.8, cy + fin}});
     const QPointF fb(52, cy - h * 0.85);
     const QPainterPath dorsal = Smooth({fb + QPointF(-12, 4), fb + QPointF(-8, -fin * 0.8),
                                         fb + QPointF(4, -fin * 0.5), fb + QPointF(12, 3)});
@@ -297,6 +348,13 @@ Body Fish(const Genes& g, const Palette& pal, const Stage& s) {
         gill.quadTo(nose - 21, cy, nose - 26, cy + h * 0.55);
         ink.stroke(gill, pal.line, ink.outlineWidth());
         ink.part(pectoral, finC, pal.line);
+        if (Has(g.features, kBarbels))
+            for (int i = 0; i < 2; ++i) {
+                QPainterPath b;
+                b.moveTo(a.mouth);
+                b.quadTo(a.mouth + QPointF(2, 6 + 3 * i), a.mouth + QPointF(-4 - 5 * i, 12 + 4 * t));
+                ink.stroke(b, pal.line, 1.3);
+            }
     };
     return out;
 }
@@ -345,13 +403,18 @@ Body Serpent(const Genes& g, const Palette& pal, const Stage& s) {
 
 Body Insect(const Genes& g, const Palette& pal, const Stage& s) {
     const double t = s.t;
-    const QPointF ac(34 - 3 * t, 62);
+    const double lift = Has(g.features, kStilts) ? 14 : 0;
+    const QPointF ac(34 - 3 * t, 62 - lift);
     const double arx = 17 + 4 * g.bodyW + 4 * t, ary = 12 + 3 * g.bodyH + 2 * t;
-    const QPointF tc(55, 58);
+    const QPointF tc(55, 58 - lift);
     const double tr = 9 + 2 * t;
     const double hr = 10 + 2.5 * g.head + 2 * (1 - t);
-    const QPointF hc(70, 45 - 2 * t);
+    const QPointF hc(70, 45 - 2 * t - lift);
     Anatomy a;
+    a.ownWings = true;
+    a.feelers = true;
+    a.plainSkin = true;
+    a.tailTip = Polar(ac, arx * 0.95, ary * 0.95, 180 - 12);
     a.body = Rotated(Ellipse(ac, arx, ary), ac, -12);
     a.head = Circle(hc, hr);
     PlaceHead(a, hc, hr, t, {0.3, 0.24, {-0.05, -0.1}, {0.52, -0.12}, {0.5, 0.55}, 0.3, {0, -1}});
@@ -538,7 +601,7 @@ Body Golem(const Genes& g, const Palette& pal, const Stage& s) {
     return out;
 }
 
-Body Shell(const Genes& g, const Palette& pal, const Stage& s) {
+Body Snail(const Genes& g, const Palette& pal, const Stage& s) {
     const double t = s.t;
     const double sr = 20 + 5 * g.bodyW + 6 * t;
     const QPointF sc(42, kGround - 8 - sr * 0.9);
@@ -551,16 +614,42 @@ Body Shell(const Genes& g, const Palette& pal, const Stage& s) {
     foot.cubicTo(hc.x() + hr * 1.2, hc.y() + hr * 0.8, hc.x() + hr * 1.4, kGround, hc.x() + hr * 0.8,
                  kGround);
     foot.closeSubpath();
-    a.body = Circle(sc, sr);
+    // A slug wears a low fringed mantle where a snail carries its shell.
+    const bool mantle = Has(g.features, kMantle);
+    const QPointF mc(44, kGround - 10 - sr * 0.35);
+    std::vector<QPointF> fringe;
+    for (int i = 0; i <= 16; ++i) {
+        const double ang = 180 + 180.0 * i / 16;
+        fringe.push_back(Polar(mc, sr * 1.25 * (i % 2 ? 1.0 : 0.9), sr * 0.75 * (i % 2 ? 1.0 : 0.86), ang));
+    }
+    fringe.push_back(mc + QPointF(sr * 1.1, sr * 0.4));
+    fringe.push_back(mc + QPointF(-sr * 1.1, sr * 0.4));
+    a.body = mantle ? Smooth(fringe) : Circle(sc, sr);
     a.head = Circle(hc, hr);
+    a.aquatic = true;
+    a.plainSkin = true;
+    a.feelers = true;
     PlaceHead(a, hc, hr, t, {0.3, 0.24, {-0.1, -0.2}, {0.5, -0.22}, {0.5, 0.5}, 0.3, {0, -1}});
-    a.back = {sc, sr, sr, -200, -20};
+    a.back = mantle ? Arc{mc, sr * 1.2, sr * 0.72, -170, -10} : Arc{sc, sr, sr, -200, -20};
     a.shoulder = sc + QPointF(0, -sr * 0.5);
     const QColor shellC = Mix(pal.second, pal.belly, 0.3);
     const QColor shellLine = Mix(pal.secondLine, pal.line, 0.5);
     Body out{a, {}};
     out.draw = [=](Ink& ink) {
+        for (int i = 0; i < 2; ++i) {
+            const QPointF root = hc + QPointF(-hr * 0.3 + i * hr * 0.5, -hr * 0.7);
+            const QPointF tip = root + QPointF(3 + i * 4, -10 - 4 * t);
+            JointedLeg(ink, {root, tip}, pal.body, 2.0, pal.line);
+            ink.part(Circle(tip, 2), pal.body, pal.line, false);
+        }
         ink.part(foot, pal.body, pal.line);
+        if (mantle) {
+            ink.part(a.body, shellC, shellLine);
+            ink.within(a.body, Ellipse(mc + QPointF(0, -sr * 0.2), sr * 0.8, sr * 0.3),
+                       Mix(shellC, kWhite, 0.3));
+            ink.part(a.head, pal.body, pal.line);
+            return;
+        }
         ink.part(Circle(sc, sr), shellC, shellLine);
         QPainterPath spiral;
         const int turns = 2 + s.stage;
@@ -577,13 +666,30 @@ Body Shell(const Genes& g, const Palette& pal, const Stage& s) {
     return out;
 }
 
-} // namespace
-
 Body MakeBody(const Genes& g, const Palette& pal, const Stage& s) {
     // In the order of Plan.
-    static constexpr Body (*kPlans[])(const Genes&, const Palette&, const Stage&) = {
-        Quadruped, Biped, Bird, Fish, Serpent, Insect, Blob, Floater, Golem, Shell};
+    static constexpr PlanMaker kPlans[] = {
+        Quadruped, Biped, Bird,    Fish,   Serpent,   Insect, Blob,     Floater, Golem, Snail, Turtle, Bat,
+        Frog,      Crab,  Crawler, Beetle, Dragonfly, Jelly,  Mushroom, Tree,    Wisp,  Eel,   Clam,   Ray};
+    static_assert(std::size(kPlans) == static_cast<std::size_t>(Plan::Ray) + 1);
     return kPlans[static_cast<std::size_t>(g.plan)](g, pal, s);
+}
+
+bool Floats(const Genes& g) {
+    switch (g.plan) {
+    case Plan::Fish:
+    case Plan::Floater:
+    case Plan::Jelly:
+    case Plan::Wisp:
+    case Plan::Eel:
+    case Plan::Ray:
+    case Plan::Bat:
+        return true;
+    case Plan::Bird:
+        return Has(g.features, kSoaring);
+    default:
+        return false;
+    }
 }
 
 } // namespace art

@@ -1,10 +1,13 @@
 #pragma once
-// The ten body plans: each lays out a creature of the family's genes at its stage.
+// The body plans: each lays out a creature of the family's genes at its stage.
 #include "Anatomy.h"
 #include "Genes.h"
 
 namespace art {
 
 Body MakeBody(const Genes& g, const Palette& pal, const Stage& s);
+
+// Whether the creature is shown off the ground, over its shadow.
+bool Floats(const Genes& g);
 
 } // namespace art

@@ -2,6 +2,7 @@
 
 #include "BodyPlans.h"
 #include "Face.h"
+#include "Features.h"
 #include "Genes.h"
 #include "Ink.h"
 #include "TypeMarks.h"
@@ -22,15 +23,19 @@ void Paint(Ink& ink, const Portrait& p, const Genes& g, const Palette& pal, cons
     Body body = MakeBody(g, pal, s);
     Marks marks;
     AddMarks(marks, p, g, body.a, pal, s);
+    AddFeatures(marks, g, body.a, pal, s);
     for (auto& f : marks.behind)
         f(ink);
     body.draw(ink);
     for (auto& f : marks.front)
         f(ink);
-    Face(ink, body.a, pal, s, p);
+    if (!Has(g.features, kNoFace))
+        Face(ink, body.a, pal, s, p);
 }
 
 constexpr double kMargin = 5;
+constexpr double kSideMargin =
+    8; // a JPEG block, so that no ringing of a wide creature's edge reaches the border
 constexpr double kLargest = 1.21; // pixels per design unit of the largest creatures
 
 // The extent of the drawing in design units.
@@ -42,8 +47,7 @@ QRectF Extent(const Portrait& p, const Genes& g, const Palette& pal, const Stage
 
 // The largest scale at which an extent fits the box within the margin.
 double BoxScale(const QRectF& b) {
-    const double box = kPictureSize - 2 * kMargin;
-    return std::min(box / b.width(), box / b.height());
+    return std::min((kPictureSize - 2 * kSideMargin) / b.width(), (kPictureSize - 2 * kMargin) / b.height());
 }
 
 // Pixels per design unit. The stage decides the size; where the box caps the family's last stage,
@@ -63,7 +67,7 @@ QImage DrawCreature(const Portrait& portrait) {
     const Genes genes = FamilyGenes(portrait);
     const Palette pal = MakePalette(portrait, genes);
     const Stage stage = StageOf(portrait);
-    const bool floating = genes.plan == Plan::Fish || genes.plan == Plan::Floater;
+    const bool floating = Floats(genes);
 
     // Measure first, in design units, then fit.
     const QRectF b = Extent(portrait, genes, pal, stage);

@@ -8,128 +8,12 @@
 #include <vector>
 
 namespace art {
-namespace {
-
-using P = Plan;
-
-// The body plans a family of each first-stage type may take, in the order of Kind; a plan named twice
-// is twice as likely.
-const std::array<std::vector<Plan>, kKindCount> kPlansOf = {{
-    {P::Quadruped, P::Biped, P::Quadruped, P::Blob},                  // Normal
-    {P::Fish, P::Quadruped, P::Shell, P::Serpent, P::Biped, P::Fish}, // Water
-    {P::Biped, P::Floater, P::Quadruped},                             // Psychic
-    {P::Bird},                                                        // Flying
-    {P::Blob, P::Serpent, P::Biped, P::Insect},                       // Poison
-    {P::Quadruped, P::Biped, P::Blob},                                // Grass
-    {P::Quadruped, P::Golem, P::Serpent, P::Biped},                   // Ground
-    {P::Biped},                                                       // Fighting
-    {P::Quadruped, P::Biped, P::Bird, P::Quadruped},                  // Fire
-    {P::Insect, P::Insect, P::Serpent},                               // Bug
-    {P::Quadruped, P::Biped, P::Floater},                             // Electric
-    {P::Quadruped, P::Biped, P::Shell},                               // Ice
-    {P::Golem, P::Shell, P::Serpent},                                 // Rock
-    {P::Floater},                                                     // Ghost
-    {P::Quadruped, P::Biped, P::Bird},                                // Dark
-    {P::Serpent, P::Quadruped, P::Biped},                             // Dragon
-    {P::Golem, P::Floater, P::Insect},                                // Steel
-}};
-
-// Families whose descriptions in the catalogue name their build, where the type alone would pick
-// another: the family's first species number, its plan, and what the description says it is.
-struct DescribedBuild {
-    int family;
-    Plan plan;
-};
-constexpr DescribedBuild kDescribedBuilds[] = {
-    {18, P::Serpent},    // coils on warm stones and hisses
-    {20, P::Quadruped},  // a fluffy tail rubbed on pine bark
-    {22, P::Quadruped},  // an armoured digger that rolls into a ball
-    {25, P::Blob},       // sits on a lily pad, catches dragonflies with its tongue
-    {29, P::Quadruped},  // a lamb with smouldering wool
-    {36, P::Insect},     // waits on a stem with folded forelegs
-    {40, P::Quadruped},  // a nearly blind digger
-    {42, P::Quadruped},  // purrs on warm stoves
-    {44, P::Shell},      // dozes in the shallows with only its shell showing
-    {48, P::Quadruped},  // herds sheep and barks
-    {50, P::Golem},      // a stone standing on a hilltop
-    {51, P::Floater},    // floats over the meadows like down
-    {56, P::Serpent},    // a vine creeping along fences
-    {60, P::Insect},     // runs sideways on wet stones, one claw larger
-    {65, P::Bird},       // perches on fences, its feathers shine lilac
-    {67, P::Quadruped},  // runs out of its burrow in the frost
-    {71, P::Serpent},    // a slug grazing the tide line
-    {80, P::Fish},       // an old wise fish of one pool
-    {84, P::Bird},       // a chick hatched from a snowy egg
-    {86, P::Fish},       // a still hunter among the reeds that snaps at lures
-    {88, P::Insect},     // a water beetle's larva
-    {90, P::Quadruped},  // a striped burrower of the forest edge
-    {92, P::Floater},    // drifts on the wind on a white tuft
-    {95, P::Serpent},    // a giant worm of the fields
-    {96, P::Blob},       // gathers itself from marsh ooze
-    {98, P::Fish},       // leaps out of the water for joy
-    {104, P::Quadruped}, // a grazing ox
-    {107, P::Bird},      // a fledgling that cannot fly yet
-    {109, P::Insect},    // a whining marsh biter
-    {115, P::Golem},     // a boulder frozen into a glacier
-    {122, P::Bird},      // wades on long thin legs
-    {124, P::Quadruped}, // a lithe beast that dives into hot ash
-    {131, P::Shell},     // sleeps on the sea until trees grow on its shell
-    {133, P::Shell},     // lives in a small two-valved shell
-    {138, P::Bird},      // hovers over the fields on trembling wings
-    {140, P::Quadruped}, // a river ox
-    {152, P::Quadruped}, // a larva with feathery gills, later a tailed swimmer
-    {155, P::Insect},    // a diving beetle
-    {158, P::Quadruped}, // a burrower with a long mobile snout
-    {164, P::Bird},      // dives from a branch and comes up with a fish in its beak
-    {168, P::Fish},      // buries itself in the silt of old river arms
-    {169, P::Quadruped}, // curls up in peat burrows for the winter
-    {171, P::Quadruped}, // cracks the hardest cones
-    {177, P::Biped},     // looks like a slender birch
-    {179, P::Bird},      // flies so softly no mouse hears it
-    {181, P::Quadruped}, // a cub of a den under spruce roots
-    {186, P::Insect},    // glows cold green on summer nights
-    {192, P::Quadruped}, // leaps on cliffs on hard little hooves
-    {194, P::Quadruped}, // a lizard in iron scales
-    {195, P::Fish},      // glides on thin fin-wings over the gorges
-    {197, P::Floater},   // hangs like an icicle under cave vaults
-    {198, P::Quadruped}, // rolls in the snow like a puppy
-    {201, P::Golem},     // a cluster of rock crystal
-    {203, P::Shell},     // a low flat shell that trudges over stony slopes
-    {208, P::Fish},      // the fry of a river fish
-    {215, P::Bird},      // warms its nest, its feathers glow
-    {217, P::Quadruped}, // lives in sea cliffs, sparks run through its fur
-    {220, P::Serpent},   // sways in the surf like a ribbon of kelp
-    {221, P::Quadruped}, // a puppy that barks at every guest
-    {227, P::Quadruped}, // lives in gutters, bites with poisoned incisors
-    {229, P::Quadruped}, // a sea lizard basking on rocks
-    {234, P::Bird},      // a gosling begging for grain
-    {239, P::Quadruped}, // a little lizard behind the stove
-    {242, P::Golem},     // walks out of old barrows with heavy steps
-    {243, P::Blob},      // a burr that clings to clothes
-};
-
-Plan ChoosePlan(const std::vector<Kind>& root, Rng& rng) {
-    using K = Kind;
-    const K primary = root.front();
-    const bool flies = root.size() > 1 && root[1] == K::Flying;
-    if (flies && (primary == K::Normal || primary == K::Dark || primary == K::Fire || primary == K::Ice ||
-                  primary == K::Electric || primary == K::Psychic || primary == K::Ground))
-        return rng.chance(0.75) ? P::Bird : P::Quadruped;
-    if (primary == K::Bug && flies)
-        return P::Insect;
-    const std::vector<Plan>& choices = kPlansOf[static_cast<std::size_t>(primary)];
-    return choices[static_cast<std::size_t>(rng.pick(static_cast<int>(choices.size())))];
-}
-
-} // namespace
-
 Genes FamilyGenes(const Portrait& p) {
     Rng rng(Seed(0xA11CE, p.family));
     Genes g;
-    g.plan = ChoosePlan(p.rootKinds, rng);
-    for (const DescribedBuild& d : kDescribedBuilds)
-        if (d.family == static_cast<int>(p.family))
-            g.plan = d.plan;
+    const Figure& figure = FigureOf(p.number);
+    g.plan = figure.plan;
+    g.features = figure.features;
     g.bodyW = rng.unit();
     g.bodyH = rng.unit();
     g.head = rng.unit();
@@ -177,6 +61,13 @@ Genes FamilyGenes(const Portrait& p) {
         g.iris = irises[b.pick(6)];
         g.snout = b.unit();
     }
+    // The species' own features outrank the family's chance.
+    if (Has(g.features, kLongEars))
+        g.ears = 3;
+    if (Has(g.features, kBushyTail))
+        g.tail = 2;
+    if (Has(g.features, kFlatTail))
+        g.tail = 4;
     return g;
 }
 

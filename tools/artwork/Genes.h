@@ -1,6 +1,7 @@
 #pragma once
-// A family's genes, drawn once per family from its number, and what they make of one species: its
-// colours and how far along its family it stands.
+// A family's genes, drawn once per family from its number, with the species' figure on top, and what
+// they make of one species: its colours and how far along its family it stands.
+#include "Figures.h"
 #include "Portrait.h"
 
 #include <QColor>
@@ -8,13 +9,12 @@
 
 namespace art {
 
-enum class Plan { Quadruped, Biped, Bird, Fish, Serpent, Insect, Blob, Floater, Golem, Shell };
-
 struct Genes {
     Plan plan = Plan::Quadruped;
+    std::uint32_t features = 0; // the species' own features (Figures.h)
     double bodyW = 0.5, bodyH = 0.5, head = 0.5, leg = 0.5, snout = 0.5;
     int ears = 0;    // 0 none, 1 pointed, 2 round, 3 long
-    int tail = 0;    // 0 none, 1 thin with a tuft, 2 bushy, 3 tapering
+    int tail = 0;    // 0 none, 1 thin with a tuft, 2 bushy, 3 tapering, 4 flat paddle
     int pattern = 0; // 0 none, 1 spots, 2 stripes, 3 saddle
     double hue = 0, light = 0;
     // The coat of an ordinary family, worn by its ordinary members.

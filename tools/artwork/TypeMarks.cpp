@@ -73,7 +73,7 @@ void FireMarks(Marks& m, const Genes& g, const Anatomy& a, const Palette&, const
     }
     if (k.primary && (g.plan == Plan::Quadruped || g.plan == Plan::Biped || g.plan == Plan::Bird ||
                       g.plan == Plan::Golem || g.plan == Plan::Blob || g.plan == Plan::Serpent ||
-                      g.plan == Plan::Floater || g.plan == Plan::Shell)) {
+                      g.plan == Plan::Floater || g.plan == Plan::Snail)) {
         const int n = 2 + k.more + (g.plan == Plan::Biped ? 0 : 1);
         const Arc crownArc{a.headC, a.headR * 0.9, a.headR * 0.9, -150, -60};
         const Arc& arc = g.plan == Plan::Biped || g.plan == Plan::Bird ? crownArc : a.back;
@@ -97,9 +97,9 @@ void FireMarks(Marks& m, const Genes& g, const Anatomy& a, const Palette&, const
     }
 }
 
-void WaterMarks(Marks& m, const Genes& g, const Anatomy& a, const Palette&, const Stage&, const Look& k) {
+void WaterMarks(Marks& m, const Genes&, const Anatomy& a, const Palette&, const Stage&, const Look& k) {
     const QColor fin = Mix(k.accent, k.main, 0.35);
-    if (g.plan != Plan::Fish && g.plan != Plan::Shell) {
+    if (!a.aquatic) {
         const Arc& arc = a.back;
         const QPointF b = arc.at(0.45), up = arc.normal(0.45);
         const double h = (k.primary ? 9 : 6) + 6 * k.t;
@@ -449,14 +449,14 @@ void GroundMarks(Marks& m, const Genes& g, const Anatomy& a, const Palette&, con
 
 void FlyingMarks(Marks& m, const Genes& g, const Anatomy& a, const Palette& pal, const Stage&,
                  const Look& k) {
-    if (g.plan != Plan::Bird && g.plan != Plan::Insect && g.plan != Plan::Fish)
+    if (!a.ownWings && g.plan != Plan::Fish)
         Wings(m, a, pal, k.t, true, Mix(Rgb(k.col.light), pal.body, 0.25));
     else if (g.plan == Plan::Fish)
         Wings(m, a, pal, k.t, false, Mix(Rgb(k.col.light), pal.body, 0.3));
 }
 
-void BugMarks(Marks& m, const Genes& g, const Anatomy& a, const Palette& pal, const Stage&, const Look& k) {
-    if (g.plan != Plan::Insect && a.hasHeadMarks) {
+void BugMarks(Marks& m, const Genes&, const Anatomy& a, const Palette& pal, const Stage&, const Look& k) {
+    if (!a.feelers && a.hasHeadMarks) {
         const QPointF c = a.crown;
         m.behind.push_back([=](Ink& ink) {
             for (int i = 0; i < 2; ++i) {
@@ -470,7 +470,7 @@ void BugMarks(Marks& m, const Genes& g, const Anatomy& a, const Palette& pal, co
             }
         });
     }
-    if (!k.primary && g.plan != Plan::Insect)
+    if (!k.primary && !a.ownWings)
         Wings(m, a, pal, k.t, false, Mix(k.accent, pal.background, 0.2));
 }
 
@@ -515,7 +515,7 @@ static_assert([] {
 // The family's own pattern, on plans whose bodies show it.
 void FamilyPattern(Marks& m, const Genes& g, const Anatomy& a, const Palette& pal, int more,
                    const QPainterPath& skin) {
-    if (g.pattern != 0 && g.plan != Plan::Fish && g.plan != Plan::Shell && g.plan != Plan::Insect) {
+    if (g.pattern != 0 && !a.plainSkin) {
         const QPainterPath body = skin;
         const QRectF r = a.body.boundingRect();
         const QColor dark = Mix(pal.body, pal.line, 0.35);
