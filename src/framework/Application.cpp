@@ -79,7 +79,7 @@ TApplication::TApplication(int& argc, char** argv) : clock_(std::make_unique<Ela
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Qt's widgets lay out their empty texts as they are made, before a control sets its own font; with
     // the controls' face as the default, the desktop's default face is never loaded at all.
-    QApplication::setFont(ToQFont(TFont{}));
+    QApplication::setFont(ToScreenQFont(TFont{}));
     InstallFormAccessibility();
     pointerWatch_ = std::make_unique<PointerWatch>();
     qt_->installEventFilter(pointerWatch_.get());

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 TWinControl::TWinControl(TForm* parent, QWidget* widget) : TControl(parent), widget_(widget) {
-    widget_->setFont(ToQFont(Font()));
+    widget_->setFont(ToScreenQFont(Font()));
     // No control offers Qt's own context menus (a line edit's, a scroll bar's); a control with a
     // popup menu of its own opens it itself.
     widget_->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -43,7 +43,7 @@ void TWinControl::EnabledChanged() {
     widget_->setEnabled(Enabled());
 }
 void TWinControl::FontChanged() {
-    widget_->setFont(ToQFont(Font()));
+    widget_->setFont(ToScreenQFont(Font()));
     applyColors();
 }
 

@@ -1,12 +1,16 @@
 // The windows on dense screens: Qt scales each window by the device pixel ratio, and the surface that the
 // windowless controls and pictures are drawn into must become sharp blocks at an integer ratio and stay
 // unblended at a fractional one, the same whether a window repaints whole or in parts.
+#include "Fonts.h"
+#include "QtText.h"
 #include "support/ProgramFixture.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextLayout>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -84,6 +88,109 @@ TEST_P(DenseScreen, PartialRepaintsMatchTheWholeWindow) {
             for (int x = device.left(); x <= device.right(); ++x)
                 differ += partial.pixel(x, y) != whole.pixel(x, y);
         EXPECT_EQ(differ, 0) << "part at " << part.x() << "," << part.y() << " ratio " << ratio();
+    }
+}
+
+// The blank columns between the inked ones of a text drawn on one line at a ratio, in logical pixels: for
+// each space the gap that holds it, and for each word between spaces the widest gap inside it.
+struct Gaps {
+    std::vector<double> atSpace;
+    std::vector<double> inWord;
+    // By how much the narrowest word gap stands out from the gaps in the words either side of it.
+    double Margin() const {
+        double margin = 1e9;
+        for (std::size_t i = 0; i < atSpace.size(); ++i)
+            margin = std::min(margin, atSpace[i] - std::max(inWord[i], inWord[i + 1]));
+        return margin;
+    }
+};
+
+Gaps inkGaps(const QString& text, const QFont& font, double ratio) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const int left = 2, baseline = 20;
+    QImage image(int(std::ceil((line.naturalTextWidth() + 2 * left) * ratio)), int(30 * ratio),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    {
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(Qt::yellow);
+        p.drawText(left, baseline, text);
+    }
+    std::vector<bool> inked(std::size_t(image.width()));
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            inked[std::size_t(x)] = inked[std::size_t(x)] || image.pixel(x, y) != qRgb(0, 0, 0);
+    const auto deviceX = [&](qsizetype i) { return (left + line.cursorToX(int(i))) * ratio; };
+    std::vector<double> spaces; // the middle of each, in device pixels
+    std::vector<double> wordEnds;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u' ') {
+            spaces.push_back((deviceX(i) + deviceX(i + 1)) / 2);
+            wordEnds.push_back(deviceX(i));
+        }
+    wordEnds.push_back(deviceX(text.size()));
+    Gaps gaps{std::vector<double>(spaces.size()), std::vector<double>(wordEnds.size())};
+    int from = -1;
+    bool seenInk = false;
+    for (int x = 0; x < image.width(); ++x) {
+        if (!inked[std::size_t(x)]) {
+            from = from < 0 ? x : from;
+            continue;
+        }
+        if (seenInk && from >= 0) {
+            const double width = (x - from) / ratio;
+            const auto space = std::find_if(spaces.begin(), spaces.end(),
+                                            [&](double m) { return from <= m + 1 && m - 1 <= x; });
+            if (space != spaces.end()) {
+                gaps.atSpace[std::size_t(space - spaces.begin())] = width;
+            } else {
+                const auto word = std::lower_bound(wordEnds.begin(), wordEnds.end(), (from + x) / 2.0);
+                double& widest = gaps.inWord[std::size_t(
+                    std::min(word - wordEnds.begin(), std::ptrdiff_t(wordEnds.size()) - 1))];
+                widest = std::max(widest, width);
+            }
+        }
+        seenInk = true;
+        from = -1;
+    }
+    return gaps;
+}
+
+// Texts of every size the windows use read as at ratio 1: each word gap stands out from the gaps inside
+// the words beside it by as much as there, or by two pixels. Hinting the glyphs at the device's size but
+// placing them at the logical size's whole-pixel advances closed word gaps and opened gaps in words.
+TEST_P(DenseScreen, FieldTextsAreSpacedAsAtRatioOne) {
+    Form2->ListBox1->SetItemIndex(0);
+    Form2->ListBox1Click(nullptr);
+    Form3->ListBox1->SetItemIndex(11);
+    Form3->ListBox1Click(nullptr);
+    Form4->ListBox2->SetItemIndex(0);
+    Form4->ListBox2Click(nullptr);
+    processEvents();
+    const auto firstLine = [](const AnsiString& text) { return ToQString(text.substr(0, text.find('\r'))); };
+    const struct {
+        const char* field;
+        TWinControl* control;
+        QString text;
+    } fields[] = {
+        {"species height and weight", Form4->Edit2.get(), ToQString(Form4->Edit2->Text())},
+        {"species type", Form4->Edit3.get(), ToQString(Form4->Edit3->Text())},
+        {"species evolution", Form4->Edit4.get(), ToQString(Form4->Edit4->Text())},
+        {"species description", Form4->RichEdit1.get(), firstLine(Form4->RichEdit1->Text())},
+        {"TM description", Form2->RichEdit1.get(), firstLine(Form2->RichEdit1->Text())},
+        {"second version's description", Form3->RichEdit2.get(), firstLine(Form3->RichEdit2->Text())},
+    };
+    for (const auto& f : fields) {
+        ASSERT_TRUE(f.text.contains(u' ')) << f.field;
+        const Gaps atOne = inkGaps(f.text, ToQFont(f.control->Font()), 1);
+        const Gaps here = inkGaps(f.text, f.control->Widget()->font(), ratio());
+        EXPECT_GE(here.Margin(), std::min(atOne.Margin(), 2.0)) << f.field << " at ratio " << ratio();
     }
 }
 
