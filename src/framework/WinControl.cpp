@@ -5,7 +5,36 @@
 #include "FormWindow.h"
 
 #include <QPalette>
+#include <QScrollBar>
 #include <QWidget>
+
+namespace {
+
+QColor qColor(TColor c) {
+    return QColor::fromRgb(ColorToRGB(c));
+}
+
+// Scroll bars as the desktop draws them on black-on-grey controls, whatever the control's own colours:
+// dark arrows on the button face, a face-coloured thumb over a lighter groove.
+QPalette scrollBarPalette() {
+    QPalette p;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (QPalette::ColorRole r : {QPalette::Window, QPalette::Button, QPalette::Midlight})
+            p.setColor(g, r, qColor(clBtnFace));
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            p.setColor(g, r, qColor(clBtnText));
+        p.setColor(g, QPalette::Base, qColor(clScrollBar));
+        p.setColor(g, QPalette::Light, qColor(clBtnHighlight));
+        p.setColor(g, QPalette::Dark, qColor(clBtnShadow));
+        p.setColor(g, QPalette::Mid, qColor(clBtnShadow));
+        p.setColor(g, QPalette::Shadow, qColor(cl3DDkShadow));
+    }
+    p.setColor(QPalette::Disabled, QPalette::WindowText, qColor(clBtnShadow));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, qColor(clBtnShadow));
+    return p;
+}
+
+} // namespace
 
 TWinControl::TWinControl(TForm* parent, QWidget* widget) : TControl(parent), widget_(widget) {
     widget_->setFont(ToScreenQFont(Font()));
@@ -76,4 +105,7 @@ void TWinControl::applyColors() {
         p.setColor(g, QPalette::Midlight, QColor::fromRgb(ColorToRGB(clBtnFace)));
     }
     widget_->setPalette(p);
+    // The control's text colour is not for its scroll bars' arrows.
+    for (QScrollBar* bar : widget_->findChildren<QScrollBar*>())
+        bar->setPalette(scrollBarPalette());
 }

@@ -8,10 +8,15 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <map>
 
 namespace {
 
@@ -29,6 +34,13 @@ protected:
         qunsetenv("QT_SCALE_FACTOR");
     }
     static double ratio() { return std::atof(GetParam()); }
+    // The first species in its fields, with its committed picture.
+    static void showFirstSpecies() {
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(VIM_SOURCE_ROOT);
+        Form4->ListBox2Click(nullptr);
+        std::filesystem::current_path(previous);
+    }
     // The window's client area as the screen gets it, in device pixels, painting only region.
     static QImage render(TForm& form, const QRegion& region) {
         QWidget* w = form.Window();
@@ -170,8 +182,7 @@ TEST_P(DenseScreen, FieldTextsAreSpacedAsAtRatioOne) {
     Form2->ListBox1Click(nullptr);
     Form3->ListBox1->SetItemIndex(11);
     Form3->ListBox1Click(nullptr);
-    Form4->ListBox2->SetItemIndex(0);
-    Form4->ListBox2Click(nullptr);
+    showFirstSpecies();
     processEvents();
     const auto firstLine = [](const AnsiString& text) { return ToQString(text.substr(0, text.find('\r'))); };
     const struct {
@@ -191,6 +202,63 @@ TEST_P(DenseScreen, FieldTextsAreSpacedAsAtRatioOne) {
         const Gaps atOne = inkGaps(f.text, ToQFont(f.control->Font()), 1);
         const Gaps here = inkGaps(f.text, f.control->Widget()->font(), ratio());
         EXPECT_GE(here.Margin(), std::min(atOne.Margin(), 2.0)) << f.field << " at ratio " << ratio();
+    }
+}
+
+double luminance(QRgb c) {
+    const auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The arrows of the scroll bars stand out from their buttons (the button's commonest colour) by at least
+// 3 : 1, whatever the control's own text colour; they used to take the fields' yellow, on near white.
+TEST_P(DenseScreen, ScrollBarArrowsShowOnTheirButtons) {
+    showFirstSpecies();
+    processEvents();
+    const struct {
+        const char* control;
+        TWinControl* owner;
+    } bars[] = {{"species list", Form4->ListBox2.get()}, {"species description", Form4->RichEdit1.get()}};
+    for (const auto& b : bars) {
+        QScrollBar* bar = static_cast<QAbstractScrollArea*>(b.owner->Widget())->verticalScrollBar();
+        ASSERT_TRUE(bar->isVisible()) << b.control;
+        const QImage shown = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        for (const auto control : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
+            const QRect button = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar);
+            const QRect device(
+                QPoint(int(std::ceil(button.left() * ratio())), int(std::ceil(button.top() * ratio()))),
+                QPoint(int((button.right() + 1) * ratio()) - 1, int((button.bottom() + 1) * ratio()) - 1));
+            std::map<QRgb, int> counts;
+            for (int y = device.top(); y <= device.bottom(); ++y)
+                for (int x = device.left(); x <= device.right(); ++x)
+                    ++counts[shown.pixel(x, y)];
+            const QRgb face = std::max_element(counts.begin(), counts.end(), [](auto& l, auto& r) {
+                                  return l.second < r.second;
+                              })->first;
+            double best = 1;
+            const QRect middle = device.adjusted(device.width() / 4, device.height() / 4, -device.width() / 4,
+                                                 -device.height() / 4);
+            for (int y = middle.top(); y <= middle.bottom(); ++y)
+                for (int x = middle.left(); x <= middle.right(); ++x)
+                    best = std::max(best, contrast(shown.pixel(x, y), face));
+            EXPECT_GE(best, 3.0) << b.control << (control == QStyle::SC_ScrollBarSubLine ? " up" : " down")
+                                 << " arrow at ratio " << ratio();
+        }
     }
 }
 
