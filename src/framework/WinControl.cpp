@@ -41,8 +41,14 @@ TWinControl::TWinControl(TForm* parent, QWidget* widget) : TControl(parent), wid
     // No control offers Qt's own context menus (a line edit's, a scroll bar's); a control with a
     // popup menu of its own opens it itself.
     widget_->setContextMenuPolicy(Qt::PreventContextMenu);
-    for (QWidget* part : widget_->findChildren<QWidget*>())
+    static const QPalette bars = scrollBarPalette();
+    for (QWidget* part : widget_->findChildren<QWidget*>()) {
         part->setContextMenuPolicy(Qt::PreventContextMenu);
+        // The control's text colour is not for its scroll bars' arrows; the colours set here stay when
+        // the control's own change.
+        if (auto* bar = qobject_cast<QScrollBar*>(part))
+            bar->setPalette(bars);
+    }
     widget_->show();
     parent->AddWinControl(this);
 }
@@ -105,7 +111,4 @@ void TWinControl::applyColors() {
         p.setColor(g, QPalette::Midlight, QColor::fromRgb(ColorToRGB(clBtnFace)));
     }
     widget_->setPalette(p);
-    // The control's text colour is not for its scroll bars' arrows.
-    for (QScrollBar* bar : widget_->findChildren<QScrollBar*>())
-        bar->setPalette(scrollBarPalette());
 }
