@@ -60,6 +60,10 @@ int main(int argc, char** argv) {
     }
     enterDataFolder();
     TApplication app(argc, argv);
+    if (!TApplication::PlacesWindows())
+        std::fputs("vimarel: warning: on Wayland the four pages cannot be placed on one another; run through "
+                   "XWayland (leave QT_QPA_PLATFORM unset) for that\n",
+                   stderr);
     CreateProgram(app);
     return app.Run();
 }

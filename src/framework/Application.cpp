@@ -12,10 +12,13 @@
 #include "ShortCutWatch.h"
 
 #include <QApplication>
+#include <QByteArrayList>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <xcb/xcb.h>
 
@@ -55,6 +58,42 @@ private:
     QElapsedTimer timer_;
 };
 
+// While Qt starts its platform, its messages are held: a platform that cannot start ends in a fatal
+// message after several lines of its own and an abort; the program says what went wrong in one line and
+// ends with code 1 instead. Held messages of a platform that started go on as they came.
+class PlatformStart {
+public:
+    PlatformStart() { previous_ = qInstallMessageHandler(&PlatformStart::hold); }
+    ~PlatformStart() {
+        qInstallMessageHandler(previous_);
+        for (const Held& m : held_)
+            previous_(m.type, QMessageLogContext(), m.text);
+        held_.clear();
+    }
+    PlatformStart(const PlatformStart&) = delete;
+    PlatformStart& operator=(const PlatformStart&) = delete;
+
+private:
+    struct Held {
+        QtMsgType type;
+        QString text;
+    };
+    static void hold(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtFatalMsg) {
+            held_.push_back({type, text});
+            return;
+        }
+        // Qt's own first word on it names the cause (a plugin not found, a display not reached).
+        const QString cause = held_.empty() ? text.section(u'\n', 0, 0) : held_.front().text;
+        std::fprintf(stderr, "vimarel: cannot start the display platform \"%s\": %s\n",
+                     qgetenv("QT_QPA_PLATFORM").constData(), cause.simplified().toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    static inline std::vector<Held> held_;
+    QtMessageHandler previous_;
+};
+
 } // namespace
 
 void TApplication::PreferX11() {
@@ -73,14 +112,17 @@ bool TApplication::DisplayReachable() {
 
 TApplication::TApplication(int& argc, char** argv) : clock_(std::make_unique<ElapsedClock>()) {
     UseOwnFontConfiguration();
-    qt_ = std::make_unique<QApplication>(argc, argv);
+    {
+        const PlatformStart start;
+        qt_ = std::make_unique<QApplication>(argc, argv);
+    }
     // Only the termination request ends the loop; closing a window hides it.
     QApplication::setQuitOnLastWindowClosed(false);
     // One fixed widget style, so that the program looks the same on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Qt's widgets lay out their empty texts as they are made, before a control sets its own font; with
     // the controls' face as the default, the desktop's default face is never loaded at all.
-    QApplication::setFont(ToQFont(TFont{}));
+    QApplication::setFont(ToScreenQFont(TFont{}));
     InstallFormAccessibility();
     pointerWatch_ = std::make_unique<PointerWatch>();
     qt_->installEventFilter(pointerWatch_.get());
@@ -95,6 +137,10 @@ TApplication::~TApplication() {
     forms_.clear();
     if (Application == this)
         Application = nullptr;
+}
+
+bool TApplication::PlacesWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void TApplication::SetTitle(const AnsiString& title) {

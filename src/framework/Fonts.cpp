@@ -2,6 +2,8 @@
 
 #include "QtText.h"
 
+#include <QGuiApplication>
+
 namespace {
 
 // Liberation Sans keeps the labels within a few pixels of their laid-out widths.
@@ -23,6 +25,16 @@ QFont ToQFont(const TFont& font) {
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging | QFont::PreferMatch |
                                             QFont::PreferNoShaping));
     f.setKerning(false);
+    return f;
+}
+
+QFont ToScreenQFont(const TFont& font) {
+    QFont f = ToQFont(font);
+    // Qt lays a text out at the whole-pixel advances that hinting gives the logical size, but draws each
+    // glyph hinted at the device's size: on a dense screen the glyphs outgrow or undershoot their
+    // advances, so word gaps close and gaps open inside words. Unhinted, both come from the outlines.
+    if (qGuiApp && qGuiApp->devicePixelRatio() != 1.0)
+        f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

@@ -6,15 +6,50 @@
 #include "QtText.h"
 
 #include <QPalette>
+#include <QScrollBar>
 #include <QWidget>
 
+namespace {
+
+QColor qColor(TColor c) {
+    return QColor::fromRgb(ColorToRGB(c));
+}
+
+// Scroll bars as the desktop draws them on black-on-grey controls, whatever the control's own colours:
+// dark arrows on the button face, a face-coloured thumb over a lighter groove.
+QPalette scrollBarPalette() {
+    QPalette p;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (QPalette::ColorRole r : {QPalette::Window, QPalette::Button, QPalette::Midlight})
+            p.setColor(g, r, qColor(clBtnFace));
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            p.setColor(g, r, qColor(clBtnText));
+        p.setColor(g, QPalette::Base, qColor(clScrollBar));
+        p.setColor(g, QPalette::Light, qColor(clBtnHighlight));
+        p.setColor(g, QPalette::Dark, qColor(clBtnShadow));
+        p.setColor(g, QPalette::Mid, qColor(clBtnShadow));
+        p.setColor(g, QPalette::Shadow, qColor(cl3DDkShadow));
+    }
+    p.setColor(QPalette::Disabled, QPalette::WindowText, qColor(clBtnShadow));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, qColor(clBtnShadow));
+    return p;
+}
+
+} // namespace
+
 TWinControl::TWinControl(TForm* parent, QWidget* widget) : TControl(parent), widget_(widget) {
-    widget_->setFont(ToQFont(Font()));
+    widget_->setFont(ToScreenQFont(Font()));
     // No control offers Qt's own context menus (a line edit's, a scroll bar's); a control with a
     // popup menu of its own opens it itself.
     widget_->setContextMenuPolicy(Qt::PreventContextMenu);
-    for (QWidget* part : widget_->findChildren<QWidget*>())
+    static const QPalette bars = scrollBarPalette();
+    for (QWidget* part : widget_->findChildren<QWidget*>()) {
         part->setContextMenuPolicy(Qt::PreventContextMenu);
+        // The control's text colour is not for its scroll bars' arrows; the colours set here stay when
+        // the control's own change.
+        if (auto* bar = qobject_cast<QScrollBar*>(part))
+            bar->setPalette(bars);
+    }
     widget_->show();
     parent->AddWinControl(this);
 }
@@ -44,7 +79,7 @@ void TWinControl::EnabledChanged() {
     widget_->setEnabled(Enabled());
 }
 void TWinControl::FontChanged() {
-    widget_->setFont(ToQFont(Font()));
+    widget_->setFont(ToScreenQFont(Font()));
     applyColors();
 }
 

@@ -3,9 +3,11 @@
 #include "catalogue/RunTool.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -42,6 +44,31 @@ int lines(const std::string& s) {
     return int(std::count(s.begin(), s.end(), '\n'));
 }
 
+// Starts the program in a folder and ends it once it has said its first line and still runs half a second
+// later; returns all it wrote on standard error, and whether it was still running.
+struct Started {
+    QByteArray err;
+    bool running = false;
+};
+Started startAndEnd(const QString& folder, const QProcessEnvironment& env) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(env);
+    process.start(QString::fromUtf8(VIM_PROGRAM), {});
+    Started s;
+    if (!process.waitForStarted())
+        return s;
+    for (int i = 0; i < 100 && !s.err.contains('\n'); ++i) {
+        process.waitForReadyRead(100);
+        s.err += process.readAllStandardError();
+    }
+    s.running = !process.waitForFinished(500);
+    process.kill();
+    process.waitForFinished();
+    s.err += process.readAllStandardError();
+    return s;
+}
+
 TEST(ProgramCommands, AnsweredWithoutADisplay) {
     QTemporaryDir empty;
     const auto env = withoutDisplay();
@@ -72,25 +99,64 @@ TEST(ProgramCommands, NoDisplayIsOneLineAndExitOne) {
     }
 }
 
+// A folder that holds an empty Images, so that the program has nothing else to say.
+struct PictureFolder {
+    PictureFolder() { QDir(dir.path()).mkdir("Images"); }
+    QTemporaryDir dir;
+};
+
+// A platform other than X11 that Qt cannot start (an unknown one, Wayland without a compositor) is one
+// line and exit code 1 too, where Qt would abort after several lines of its own.
+TEST(ProgramCommands, PlatformThatCannotStartIsOneLineAndExitOne) {
+    PictureFolder folder;
+    QTemporaryDir runtime;
+    for (const char* platform : {"bogus", "wayland"}) {
+        auto env = withoutDisplay();
+        env.insert("QT_QPA_PLATFORM", platform);
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("WAYLAND_DISPLAY", "no-compositor-here");
+        const ToolRun r = runIn(folder.dir.path(), env, VIM_PROGRAM, {});
+        EXPECT_EQ(r.exitCode, 1) << platform;
+        EXPECT_EQ(lines(r.err), 1) << r.err;
+        EXPECT_EQ(r.err.rfind(std::string("vimarel: cannot start the display platform \"") + platform, 0), 0u)
+            << r.err;
+    }
+}
+
+// Where Wayland is chosen and works, the program says once that it cannot stack its pages there, and runs.
+TEST(ProgramCommands, WaylandChosenWarnsAndRuns) {
+    PictureFolder folder;
+    QTemporaryDir runtime;
+    auto env = withoutDisplay();
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    QProcess compositor;
+    compositor.setProcessEnvironment(env);
+    compositor.start("weston", {"--backend=headless-backend.so", "--socket=vimarel-test", "--idle-time=0"});
+    ASSERT_TRUE(compositor.waitForStarted()) << "weston is needed";
+    const QString socket = runtime.path() + "/vimarel-test";
+    for (int i = 0; i < 100 && !QFile::exists(socket); ++i)
+        QThread::msleep(50);
+    ASSERT_TRUE(QFile::exists(socket)) << compositor.readAllStandardError().toStdString();
+    env.insert("QT_QPA_PLATFORM", "wayland");
+    env.insert("WAYLAND_DISPLAY", "vimarel-test");
+    const Started run = startAndEnd(folder.dir.path(), env);
+    compositor.kill();
+    compositor.waitForFinished();
+    const QByteArray& err = run.err;
+    EXPECT_TRUE(run.running) << "the program ended: " << err.toStdString();
+    EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+    EXPECT_TRUE(err.startsWith("vimarel: warning: on Wayland the four pages cannot be placed"))
+        << err.toStdString();
+}
+
 // Without Images anywhere the program says so once on stderr and still starts its windows.
 TEST(ProgramCommands, MissingImagesWarnsAndRuns) {
     QTemporaryDir empty;
-    QProcess process;
-    process.setWorkingDirectory(empty.path());
     auto env = withoutDisplay();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(env);
-    process.start(QString::fromUtf8(VIM_PROGRAM), {});
-    ASSERT_TRUE(process.waitForStarted());
-    QByteArray err;
-    for (int i = 0; i < 100 && !err.contains('\n'); ++i) {
-        process.waitForReadyRead(100);
-        err += process.readAllStandardError();
-    }
-    EXPECT_FALSE(process.waitForFinished(500)) << "the program ended: " << err.toStdString();
-    process.kill();
-    process.waitForFinished();
-    err += process.readAllStandardError();
+    const Started run = startAndEnd(empty.path(), env);
+    const QByteArray& err = run.err;
+    EXPECT_TRUE(run.running) << "the program ended: " << err.toStdString();
     const std::string text = err.toStdString();
     // Qt's offscreen platform adds lines of its own; the program's is one.
     int ours = 0;

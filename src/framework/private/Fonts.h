@@ -7,4 +7,6 @@
 #include <QFontMetrics>
 
 QFont ToQFont(const TFont& font);
+// The same for text that Qt draws on the screen itself (the windowed controls), at the screen's density.
+QFont ToScreenQFont(const TFont& font);
 QFontMetrics TextMetrics(const TFont& font);
