@@ -85,4 +85,28 @@ TEST(MoveWording, TheAttackStatsAreCalledSilaAtakiAndSilaSpecialnoyAtaki) {
     }
 }
 
+// A stat change is "повышается/снижается на ступень", two steps "резко ... на две ступени"; no other verb
+// for a step.
+TEST(MoveWording, StatStepsRiseAndFallInOneVerbPairAndTwoStepsAreSharp) {
+    const char* const otherVerbs[] = {" растёт", " растут", " возрастает", " возрастают",
+                                      " падает", " падают",  "теряет ступень"};
+    for (const Text& t : AllTexts())
+        for (std::size_t start = 0; start < t.text.size();) {
+            std::size_t end = t.text.find(". ", start);
+            if (end == std::string::npos)
+                end = t.text.size();
+            const std::string sentence = t.text.substr(start, end - start);
+            start = end + 1;
+            if (sentence.find("ступен") == std::string::npos)
+                continue;
+            if (sentence.find("две ступени") != std::string::npos) {
+                EXPECT_NE(sentence.find("езко"), std::string::npos)
+                    << t.where << ": two steps without \"резко\"\n" << sentence;
+            }
+            for (const char* verb : otherVerbs)
+                EXPECT_EQ(sentence.find(verb), std::string::npos)
+                    << t.where << ": \"" << verb << "\", write повышается/снижается\n" << sentence;
+        }
+}
+
 } // namespace
