@@ -1,11 +1,12 @@
 #pragma once
 // Child processes for the process-level benchmarks: an environment with some variables replaced, a
 // program started with its standard output on a given descriptor (or discarded) and its errors
-// discarded, and everything a descriptor gives until its end.
+// discarded, what a descriptor gives, and a program's whole output.
 #include <algorithm>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -70,6 +71,21 @@ inline std::string ReadAll(int fd) {
     char buf[256];
     for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
         out.append(buf, static_cast<std::size_t>(n));
+    return out;
+}
+
+// Runs a program to its end and gives its standard output; empty when it could not start or failed.
+inline std::string OutputOf(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    const pid_t pid = Spawn(argv, env, fds[1], fds[0]);
+    close(fds[1]);
+    std::string out = ReadAll(fds[0]);
+    close(fds[0]);
+    int status = 0;
+    if (pid <= 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
     return out;
 }
 

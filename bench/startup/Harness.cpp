@@ -13,8 +13,6 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -35,20 +33,11 @@ long long nowNs() {
 
 // One start of a program to its first frame; a negative time when it failed.
 Sample runOnce(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {-1, 0};
     const long long start = nowNs();
-    const pid_t pid = benchproc::Spawn(argv, env, fds[1], fds[0]);
-    close(fds[1]);
-    const std::string out = benchproc::ReadAll(fds[0]);
-    close(fds[0]);
-    int status = 0;
-    if (pid > 0)
-        waitpid(pid, &status, 0);
+    const std::string out = benchproc::OutputOf(argv, env);
     long long frame = 0;
     long peakKb = 0;
-    if (pid <= 0 || std::sscanf(out.c_str(), "%lld %ld", &frame, &peakKb) != 2)
+    if (std::sscanf(out.c_str(), "%lld %ld", &frame, &peakKb) != 2)
         return {-1, 0};
     return {static_cast<double>(frame - start) / 1e6, static_cast<double>(peakKb) / 1024.0};
 }
