@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark of a build from the repository root (where Images lies), then the click on the
 # shown window once more on a virtual X display: its press-to-pixels goal is about a real X server.
+# The process-level benches (start-up, the XTest click, memory) start X displays of their own.
 # Usage: scripts/bench.sh BUILD_DIR
 set -euo pipefail
 build=$1

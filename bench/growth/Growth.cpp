@@ -9,6 +9,7 @@
 #include "JpegImage.h"
 #include "LibjpegAlone.h"
 #include "Median.h"
+#include "process/Status.h"
 
 #include "../../tests/jpeg/JpegFixtures.h"
 
@@ -40,20 +41,6 @@ struct Sample {
     double ms = 0;
     double peakMiB = 0;
 };
-
-long residentKiB(const char* field) {
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return 0;
-    char line[256];
-    long value = 0;
-    const std::size_t n = std::strlen(field);
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, field, n) == 0)
-            value = std::atol(line + n);
-    std::fclose(f);
-    return value;
-}
 
 // Resets the high-water mark to what is resident now.
 void resetPeak() {
@@ -112,9 +99,9 @@ int child(const std::string& side, const std::string& path, const std::string& w
         return 2;
     it->load(warmUp);
     resetPeak();
-    const long before = residentKiB("VmRSS:");
+    const long before = benchproc::StatusKb("VmRSS:");
     it->load(path);
-    const double peakMiB = static_cast<double>(residentKiB("VmHWM:") - before) / 1024.0;
+    const double peakMiB = static_cast<double>(benchproc::StatusKb("VmHWM:") - before) / 1024.0;
     std::vector<double> times;
     const auto start = std::chrono::steady_clock::now();
     while (times.size() < 3 || (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300) &&

@@ -3,6 +3,8 @@
 // window has painted (its children and the flush happen in the same repaint), a posted call prints the
 // monotonic clock and the peak resident memory on standard output and ends the process at once, so no
 // teardown is measured.
+#include "process/Status.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -16,23 +18,11 @@
 
 namespace startup {
 
-inline long PeakResidentKb() {
-    long kb = 0;
-    if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, f))
-            if (std::strncmp(line, "VmHWM:", 6) == 0)
-                kb = std::strtol(line + 6, nullptr, 10);
-        std::fclose(f);
-    }
-    return kb;
-}
-
 inline void ReportAndExit() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     std::printf("%lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
-                PeakResidentKb());
+                benchproc::StatusKb("VmHWM:"));
     std::fflush(stdout);
     std::_Exit(0);
 }
