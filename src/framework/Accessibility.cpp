@@ -240,3 +240,22 @@ void ForgetAccessibleControl(TGraphicControl* control) {
     QAccessible::deleteAccessibleInterface(it->second);
     ids.erase(it);
 }
+
+CheckedStateWatch::CheckedStateWatch(const TForm* form) {
+    if (!form)
+        return;
+    for (TGraphicControl* c : form->GraphicControls())
+        if (c->AccessibleChecked)
+            before_.emplace_back(c, c->AccessibleChecked());
+}
+
+CheckedStateWatch::~CheckedStateWatch() {
+    for (const auto& [control, was] : before_) {
+        if (control->AccessibleChecked() == was)
+            continue;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(interfaceOf(control), changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}

@@ -1,5 +1,6 @@
 #include "Control.h"
 
+#include "Accessibility.h"
 #include "Form.h"
 
 TControl::TControl(TForm* parent) : parent_(parent) {}
@@ -25,6 +26,8 @@ void TControl::Realign() {
 void TControl::SetVisible(bool visible) {
     if (visible_ == visible)
         return;
+    // A toggle is checked while its list is shown.
+    const CheckedStateWatch watch(parent_);
     visible_ = visible;
     VisibleChanged();
 }

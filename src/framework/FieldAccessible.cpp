@@ -84,9 +84,11 @@ public:
                             int* end) const override {
         return answer(boundaries().After(offset, type), start, end);
     }
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = std::clamp(offset, 0, characterCount());
-        *end = *start;
+    // The fields carry no attributes, so the whole text is one run. An empty run at each offset, as
+    // Qt's line edit answers, makes a reader that joins the runs stop one character short.
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
         return {};
     }
     void scrollToSubstring(int, int) override {}

@@ -59,7 +59,8 @@ public:
     virtual AnsiString AccessibleText() const { return AccessibleName; }
     AnsiString AccessibleName;
     // Whether a reader hears the control as checked (the current page's button, the shown list's
-    // toggle); unset for a control that is not checkable.
+    // toggle); unset for a control that is not checkable. A reader is told of a change when showing or
+    // hiding a control of the same window makes it, so it may follow only visibility.
     std::function<bool()> AccessibleChecked;
 
 protected:

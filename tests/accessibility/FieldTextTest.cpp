@@ -19,6 +19,10 @@ protected:
         Form4->LoadPicture = [](const AnsiString&) {};
         clickRow(*Form4->ListBox2, 0);
     }
+    std::vector<TWinControl*> speciesFields() const {
+        return {Form4->Edit1.get(), Form4->Edit2.get(), Form4->Edit3.get(), Form4->Edit4.get(),
+                Form4->RichEdit1.get()};
+    }
 };
 
 const QAccessible::TextBoundaryType kBoundaries[] = {
@@ -29,9 +33,7 @@ const QAccessible::TextBoundaryType kBoundaries[] = {
 // each answer is a piece of the text where it says it is, the piece at an offset holds it, and the end of
 // the text is answered as empty. Qt's own line edit never returns from the word at the end.
 TEST_F(FieldText, EveryBoundaryAtEveryOffsetAnswers) {
-    for (TWinControl* field :
-         std::initializer_list<TWinControl*>{Form4->Edit1.get(), Form4->Edit2.get(), Form4->Edit3.get(),
-                                             Form4->Edit4.get(), Form4->RichEdit1.get()}) {
+    for (TWinControl* field : speciesFields()) {
         QAccessibleTextInterface* t = of(*field)->textInterface();
         ASSERT_TRUE(t) << field->Name;
         const QString all = t->text(0, t->characterCount());
@@ -61,6 +63,26 @@ TEST_F(FieldText, EveryBoundaryAtEveryOffsetAnswers) {
                 EXPECT_EQ(after, all.mid(s, e - s));
                 EXPECT_GE(s, o);
             }
+    }
+}
+
+// A reader splits what it says by the attribute runs (for their language): walked from the start, the
+// runs hold each offset they are asked for and join to the whole text, its last character included.
+TEST_F(FieldText, AttributeRunsCoverTheWholeText) {
+    Form4->Edit3->SetText(AnsiString(cp(u8"Травяной")));
+    for (TWinControl* field : speciesFields()) {
+        QAccessibleTextInterface* t = of(*field)->textInterface();
+        const int n = t->characterCount();
+        ASSERT_GT(n, 0) << field->Name;
+        QString joined;
+        for (int offset = 0; offset < n;) {
+            int s = -1, e = -1;
+            t->attributes(offset, &s, &e);
+            ASSERT_TRUE(s <= offset && offset < e && e <= n) << field->Name << " at " << offset;
+            joined += t->text(offset, e);
+            offset = e;
+        }
+        EXPECT_EQ(joined, t->text(0, n)) << field->Name;
     }
 }
 

@@ -1,12 +1,15 @@
 // The keyboard's way to the flat buttons: Alt with a digit presses a button of the active window through
-// its own click, a reader hears the key as the button's binding, and a tooltip shows it.
+// its own click, a reader hears the key as the button's binding, and the pointer resting on the button
+// shows it in a tooltip.
 #include "ShortCutWatch.h"
 #include "support/ProgramFixture.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QToolTip>
 
 namespace {
 
@@ -107,16 +110,19 @@ TEST_F(ShortCuts, DoNothingWhileAMessageBoxIsOpen) {
     EXPECT_EQ(visibleForm(), 1);
 }
 
+// Each button's key and tooltip, by the button's name.
+const std::map<std::string, std::pair<std::string, std::string>> kKeyAndTip = {
+    {"Вимарел", {"Alt+1", "Страница «Вимарел» (Alt+1)"}},
+    {"Атаки", {"Alt+2", "Страница «Атаки» (Alt+2)"}},
+    {"TM\\HM", {"Alt+3", "Страница «TM\\HM» (Alt+3)"}},
+    {"Описания", {"Alt+4", "Страница «Описания» (Alt+4)"}},
+    {"R\\B\\Y", {"Alt+5", "Список первого поколения (Alt+5)"}},
+    {"G\\S\\C", {"Alt+6", "Список второго поколения (Alt+6)"}},
+};
+
 // A reader hears each button's key as the binding of its press action; the tooltip shows it in Russian.
 TEST_F(ShortCuts, EveryButtonTellsItsKey) {
-    const std::map<std::string, std::pair<std::string, std::string>> expected = {
-        {"Вимарел", {"Alt+1", "Страница «Вимарел» (Alt+1)"}},
-        {"Атаки", {"Alt+2", "Страница «Атаки» (Alt+2)"}},
-        {"TM\\HM", {"Alt+3", "Страница «TM\\HM» (Alt+3)"}},
-        {"Описания", {"Alt+4", "Страница «Описания» (Alt+4)"}},
-        {"R\\B\\Y", {"Alt+5", "Список первого поколения (Alt+5)"}},
-        {"G\\S\\C", {"Alt+6", "Список второго поколения (Alt+6)"}},
-    };
+    const auto& expected = kKeyAndTip;
     int buttons = 0;
     for (int i = 0; i < 4; ++i)
         for (TGraphicControl* c : form(i)->GraphicControls()) {
@@ -140,6 +146,28 @@ TEST_F(ShortCuts, EveryButtonTellsItsKey) {
             EXPECT_EQ(cp1251::toUtf8(c->Hint), it->second.second);
         }
     EXPECT_EQ(buttons, 20);
+}
+
+// The pointer resting on any button of any window shows its tooltip, the Russian text with the key.
+TEST_F(ShortCuts, RestingOnAButtonShowsItsTooltip) {
+    Form4->Show();
+    int shown = 0;
+    for (int i = 0; i < 4; ++i) {
+        show(i);
+        QWidget* window = form(i)->Window();
+        for (TGraphicControl* c : form(i)->GraphicControls()) {
+            if (c->AccessibleRole() != TAccessibleRole::PushButton)
+                continue;
+            const std::string name = cp1251::toUtf8(c->AccessibleText());
+            const QPoint centre(c->Left() + c->Width() / 2, c->Top() + c->Height() / 2);
+            QHelpEvent rest(QEvent::ToolTip, centre, window->mapToGlobal(centre));
+            QApplication::sendEvent(window, &rest);
+            EXPECT_TRUE(QToolTip::isVisible()) << i << " " << name;
+            EXPECT_EQ(QToolTip::text().toStdString(), kKeyAndTip.at(name).second) << i << " " << name;
+            ++shown;
+        }
+    }
+    EXPECT_EQ(shown, 20);
 }
 
 } // namespace

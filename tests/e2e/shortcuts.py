@@ -1,14 +1,21 @@
 #!/usr/bin/python3
 """The keyboard and a screen reader together on the running program: from the move list window Alt+1
 brings the species window back; a row chosen with the arrow key names the picture; Alt+6 shows the
-second list, checks its toggle and leaves the picture's name with the picture; a row there renames it."""
+second list, checks its toggle, tells the reader both toggles' new states and leaves the picture's name
+with the picture; a row there renames it; Alt+5 switches back, told to the reader too."""
 import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 APP = sys.argv[1]
+
+# The checked-state changes the program announces, as (name, checked); a reader hears a toggle by them.
+announced = []
+pyatspi.Registry.registerEventListener(lambda e: announced.append((e.source.name, e.detail1)),
+                                       "object:state-changed:checked")
 
 
 def fail(message):
@@ -18,6 +25,8 @@ def fail(message):
 
 def until(check, what):
     for _ in range(100):
+        while GLib.MainContext.default().iteration(False):
+            pass
         value = check()
         if value:
             return value
@@ -92,8 +101,17 @@ if action.getKeyBinding(0) != "Alt+6":
 if not (picture(species) or "").startswith("001"):
     fail("after the toggle the picture is named %r, not after species 001" % picture(species))
 print("Alt+6: second list shown, toggle checked, picture still %r" % picture(species))
+until(lambda: {("G\\S\\C", 1), ("R\\B\\Y", 0)} <= set(announced),
+      "Alt+6 did not announce the toggles' checked states: %r" % announced)
+print("Alt+6 announced: %r" % announced)
 
 keys("Vimarel", "Down")
 until(lambda: (picture(species) or "").startswith("152"),
       "the picture is not named after species 152: %r" % picture(species))
 print("a row of the second list: picture %r" % picture(species))
+
+del announced[:]
+keys("Vimarel", "alt+5")
+until(lambda: {("G\\S\\C", 0), ("R\\B\\Y", 1)} <= set(announced),
+      "Alt+5 did not announce the toggles' checked states: %r" % announced)
+print("Alt+5 announced: %r" % announced)
