@@ -9,7 +9,7 @@ set -euo pipefail
 declare -A group=(
     [build]="cmake make g++ pkg-config qt6-base-dev libgl-dev libxkbcommon-dev libjpeg62-turbo-dev libxcb1-dev
             libfontconfig-dev libxcb-xtest0-dev libxcb-damage0-dev"
-    [run]="fonts-dejavu-core fonts-liberation xvfb xauth openbox wmctrl xdotool x11-utils imagemagick"
+    [run]="fonts-dejavu-core fonts-liberation xvfb xauth xfonts-base openbox wmctrl xdotool x11-utils imagemagick"
     [package]="dpkg-dev file"
     [test]="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xclip desktop-file-utils appstream
             at-spi2-core dbus dbus-bin python3-pyatspi qt6-wayland weston"

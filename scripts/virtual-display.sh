@@ -1,15 +1,14 @@
-# Sourced by scripts that need a real X server without a screen: starts Xvfb of the given size on a free
-# display with openbox as window manager, exports DISPLAY, and stops both when the script exits.
-# Usage: start_virtual_display 1024x768 (the caller's own EXIT trap must call stop_virtual_display).
+# Sourced by scripts that need a real X server without a screen: starts Xvfb of the given size (and colour
+# depth, 24 unless given) on a display number that the server picks itself, with openbox as window
+# manager, exports DISPLAY, and stops both when the script exits.
+# Usage: start_virtual_display 1024x768 [16] (the caller's own EXIT trap must call stop_virtual_display).
 start_virtual_display() {
-    local size=$1 n
-    for n in $(seq 1 50); do
-        n=$((100 + RANDOM % 800))
-        [ -e "/tmp/.X$n-lock" ] || break
-    done
-    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    local size=$1 depth=${2:-24}
+    vd_number=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${size}x${depth}" -nolisten tcp 3>"$vd_number" >/dev/null 2>&1 &
     vd_xvfb=$!
-    export DISPLAY=":$n"
+    for _ in $(seq 100); do [ -s "$vd_number" ] && break; sleep 0.05; done
+    export DISPLAY=":$(cat "$vd_number")"
     # Qt wants a private runtime folder; a bare root shell has none.
     if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
         XDG_RUNTIME_DIR=$(mktemp -d)
@@ -27,5 +26,8 @@ start_virtual_display() {
 }
 stop_virtual_display() {
     kill ${vd_wm:-} ${vd_xvfb:-} 2>/dev/null || true
-    [ -z "${vd_runtime:-}" ] || rm -rf "$vd_runtime"
+    wait ${vd_wm:-} ${vd_xvfb:-} 2>/dev/null || true
+    vd_wm= vd_xvfb=
+    rm -f "${vd_number:-}"
+    [ -z "${vd_runtime:-}" ] || { rm -rf "$vd_runtime"; unset XDG_RUNTIME_DIR; vd_runtime=; }
 }

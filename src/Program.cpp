@@ -8,7 +8,7 @@
 #include "WindowKit.h"
 
 void CreateProgram(TApplication& app) {
-    app.SetTitle("Ostrel's Vimarel");
+    app.SetTitle(kProgramTitle);
     app.SetIcon(ProgramIcon());
     app.CreateForm(Form4);
     app.CreateForm(Form1);

@@ -1,7 +1,10 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "DataFolder.h"
+#include "DisplayCheck.h"
+#include "PlainNotice.h"
 #include "Program.h"
+#include "ShallowDisplay.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -52,10 +55,19 @@ int main(int argc, char** argv) {
         return code;
     // The windows place themselves, which X11 allows and a Wayland desktop does not.
     TApplication::PreferX11();
-    if (!TApplication::DisplayReachable()) {
+    const TDisplayCheck display = CheckDisplay();
+    if (!display.reachable) {
         std::fputs("vimarel: cannot open a display: the program needs an X display (or a Wayland session "
                    "with XWayland)\n",
                    stderr);
+        return 1;
+    }
+    if (!display.ShowsWindows()) {
+        // Qt would draw every window black there: say so where the user looks, in a box the server draws.
+        constexpr int least = TDisplayCheck::kLeastDepth;
+        std::fprintf(stderr, "%s\n", ShallowDisplayLine(display.depth, least).c_str());
+        ShowPlainNotice({kProgramTitle, ShallowDisplayNotice(display.depth, least),
+                         ShallowDisplayAsciiNotice(display.depth, least)});
         return 1;
     }
     enterDataFolder();

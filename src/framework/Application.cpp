@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
-#include <xcb/xcb.h>
 
 TApplication* Application = nullptr;
 
@@ -99,15 +98,6 @@ private:
 void TApplication::PreferX11() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
-bool TApplication::DisplayReachable() {
-    if (!qgetenv("QT_QPA_PLATFORM").startsWith("xcb"))
-        return true;
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const bool ok = xcb_connection_has_error(c) == 0;
-    xcb_disconnect(c);
-    return ok;
 }
 
 TApplication::TApplication(int& argc, char** argv) : clock_(std::make_unique<ElapsedClock>()) {

@@ -19,9 +19,6 @@ class TApplication {
 public:
     // Picks the X11 platform unless the user chose one.
     static void PreferX11();
-    // Whether the X display opens, for the X11 platform (any other is tried as the application starts).
-    // Asked before the application exists, where the platform would otherwise abort the process.
-    static bool DisplayReachable();
     // Creates the platform's application; only one exists at a time. A platform that cannot start is
     // reported in one line on standard error, and the process ends with code 1.
     TApplication(int& argc, char** argv);

@@ -1,10 +1,10 @@
 # The layer over Qt: the only code that includes Qt headers. Qt is linked privately and the headers that
 # name Qt types live in private/, so code above the framework can reach neither.
 add_library(vim_framework STATIC
-    Accessibility.cpp Application.cpp Canvas.cpp Control.cpp Edit.cpp FieldAccessible.cpp Fonts.cpp Form.cpp
-    GraphicControl.cpp FontConfiguration.cpp Label.cpp ListBox.cpp ListRowPainter.cpp PopupMenu.cpp QtIcon.cpp
-    QtText.cpp RichEdit.cpp RowFocusFrames.cpp ShortCut.cpp ShortCutWatch.cpp TextBoundaries.cpp WinControl.cpp
-    WindowPlacement.cpp)
+    Accessibility.cpp Application.cpp Canvas.cpp Control.cpp DisplayCheck.cpp Edit.cpp FieldAccessible.cpp Fonts.cpp
+    Form.cpp GraphicControl.cpp FontConfiguration.cpp Label.cpp ListBox.cpp ListRowPainter.cpp PlainNotice.cpp
+    PopupMenu.cpp QtIcon.cpp QtText.cpp RichEdit.cpp RowFocusFrames.cpp ShortCut.cpp ShortCutWatch.cpp
+    TextBoundaries.cpp WinControl.cpp WindowPlacement.cpp XConnection.cpp)
 target_include_directories(vim_framework PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
                                          PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/private)
 target_link_libraries(vim_framework PUBLIC vim_runtime PRIVATE Qt6::Widgets)
@@ -14,7 +14,8 @@ add_library(vim_framework_testing INTERFACE)
 target_include_directories(vim_framework_testing INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/private)
 target_link_libraries(vim_framework_testing INTERFACE vim_framework Qt6::Widgets)
 
-# The display check before start-up talks to the X server directly.
+# The display check before start-up, and the message box of a display that Qt cannot draw on, talk to
+# the X server directly.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 target_link_libraries(vim_framework PRIVATE PkgConfig::XCB)
