@@ -443,6 +443,17 @@ Body Insect(const Genes& g, const Palette& pal, const Stage& s) {
     const bool winged = g.bugWings && (s.stage > 1 || g.tail % 2 == 1);
     const double wl = 20 + 12 * t;
     const QPainterPath thorax = Circle(tc, tr);
+    // Folded sickle forelegs held up before the chest.
+    QPainterPath sickles;
+    if (Has(g.features, kSickles))
+        for (int near = 0; near < 2; ++near) {
+            const QPointF root = tc + QPointF(tr * 0.6 - near * 3, -tr * 0.1);
+            const QPointF knee(hc.x() + hr * (0.7 + 0.3 * near), hc.y() + hr * 1.25 + 2 * near);
+            sickles.addPath(Limb(root, knee, 2.2 + 0.6 * t));
+            sickles.addPath(Tube(knee, knee + QPointF(3, 6 + 2 * t), knee + QPointF(-2, 11 + 3 * t),
+                                 knee + QPointF(-8 - 2 * t, 12 + 3 * t), 2.2 + 0.5 * t, 0.4));
+        }
+    sickles = sickles.simplified();
     Body out{a, {}};
     out.draw = [=](Ink& ink) {
         const QColor legC = Mix(pal.line, pal.body, 0.3);
@@ -480,6 +491,8 @@ Body Insect(const Genes& g, const Palette& pal, const Stage& s) {
             ink.within(a.body, Rotated(band, ac, -12), Mix(pal.body, pal.second, 0.6));
         }
         ink.part(thorax, Mix(pal.body, pal.line, 0.12), pal.line);
+        if (!sickles.isEmpty())
+            ink.part(sickles, Mix(pal.body, pal.second, 0.3), pal.line);
         ink.part(a.head, pal.body, pal.line);
         QPainterPath ant;
         for (int i = 0; i < 2; ++i) {

@@ -136,7 +136,7 @@ constexpr Figure kFigures[] = {
     {125, P::Quadruped, kLongBody, "a ribbon of fire over the steppe"},
     {126, P::Quadruped, 0, "a boar rooting in leaves"},
     {127, P::Quadruped, kTusks, "a boar with curved tusks"},
-    {128, P::Quadruped, kPlates, "a boar with a horny brow plate"},
+    {128, P::Quadruped, kPlates | kBrowPlate, "a horny plate over its brow and shoulders"},
     {129, P::Crawler, kLongBody, "a centipede with a hundred legs"},
     {130, P::Crawler, kLongBody, "a great centipede coiling round prey"},
     {131, P::Turtle, kGrove, "a sea turtle with trees on its shell"},
