@@ -23,7 +23,7 @@ double Overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
 
 TEST(Silhouettes, DifferentFamiliesHardlyEverShareAnOutline) {
     constexpr double kAlike = 0.9;
-    constexpr int kAllowedPairs = 3;
+    constexpr int kAllowedPairs = 0;
     struct Shape {
         int number, family;
         std::vector<bool> mask;

@@ -157,11 +157,12 @@ Body Quadruped(const Genes& g, const Palette& pal, const Stage& s) {
 
 Body Biped(const Genes& g, const Palette& pal, const Stage& s) {
     const double t = s.t;
-    const double rx = 14 + 5 * g.bodyW + 5 * t;
-    const double ry = 16 + 4 * g.bodyH + 6 * t;
-    const double legLen = 4 + 5 * g.leg + 6 * t;
+    const bool slender = Has(g.features, kSlender);
+    const double rx = (14 + 5 * g.bodyW + 5 * t) * (slender ? 0.5 : 1.0);
+    const double ry = (16 + 4 * g.bodyH + 6 * t) * (slender ? 1.45 : 1.0);
+    const double legLen = (4 + 5 * g.leg + 6 * t) + (slender ? 16 : 0);
     const QPointF bc(49, kGround - legLen - ry * 0.85);
-    const double hr = 13 + 3 * g.head + 4 * (1 - t);
+    const double hr = (13 + 3 * g.head + 4 * (1 - t)) * (slender ? 0.6 : 1.0);
     const QPointF hc(bc.x() + 3, bc.y() - ry * 0.72 - hr * 0.62);
     Anatomy a;
     a.body = Ellipse(bc, rx, ry);
@@ -170,7 +171,7 @@ Body Biped(const Genes& g, const Palette& pal, const Stage& s) {
     a.back = {bc, rx, ry, -200, -150};
     a.shoulder = bc + QPointF(-rx * 0.2, -ry * 0.5);
     const double armLen = (10 + 8 * t) * (Has(g.features, kLongArms) ? 1.9 : 1.0);
-    const double armW = 3 + 1.2 * t;
+    const double armW = (3 + 1.2 * t) * (slender ? 0.7 : 1.0);
     const QPointF sl = bc + QPointF(-rx * 0.8, -ry * 0.35), sr = bc + QPointF(rx * 0.8, -ry * 0.35);
     const QPointF hl = sl + QPointF(-armLen * 0.5, armLen * 0.8),
                   hrr = sr + QPointF(armLen * 0.55, armLen * 0.75);
@@ -181,7 +182,9 @@ Body Biped(const Genes& g, const Palette& pal, const Stage& s) {
     auto leg = [=](double dx) {
         const QPointF top = bc + QPointF(dx, ry * 0.6);
         const QPointF foot(top.x() + 1, kGround - 3);
-        return Limb(top, foot, 4.2 + 1.5 * t).united(Ellipse(foot + QPointF(2.5, 0), 6 + 1.5 * t, 3.2));
+        const double thin = slender ? 0.6 : 1.0;
+        return Limb(top, foot, (4.2 + 1.5 * t) * thin)
+            .united(Ellipse(foot + QPointF(2.5, 0), (6 + 1.5 * t) * thin, 3.2));
     };
     Body out{a, {}};
     out.draw = [=](Ink& ink) {
@@ -203,8 +206,9 @@ Body Biped(const Genes& g, const Palette& pal, const Stage& s) {
 Body Bird(const Genes& g, const Palette& pal, const Stage& s) {
     const double t = s.t;
     const bool soaring = Has(g.features, kSoaring), upright = Has(g.features, kUpright);
-    const bool stilts = Has(g.features, kStilts);
-    const QPointF bc(46, 60 - 4 * t - (stilts ? 22 : 0) - (soaring ? 4 : 0) + (upright ? -8 : 0));
+    const bool stilts = Has(g.features, kStilts), nest = Has(g.features, kNest);
+    const QPointF bc(46, 60 - 4 * t - (stilts ? 22 : 0) - (soaring ? 4 : 0) + (upright ? -8 : 0) +
+                             (nest ? 10 : 0));
     const double rx = 20 + 4 * g.bodyW + 5 * t, ry = 15 + 3 * g.bodyH + 3 * t;
     const double hr = 11 + 3 * g.head + 3 * (1 - t);
     const QPointF hc = upright ? bc + QPointF(3, -rx * 0.9 - hr * 0.45)
@@ -255,11 +259,22 @@ Body Bird(const Genes& g, const Palette& pal, const Stage& s) {
         for (double side : {-0.55, 0.35})
             tufts.addPath(Leaf(hc + QPointF(side * hr, -hr * 0.7), hc + QPointF(side * hr * 1.5, -hr * 1.5),
                                hr * 0.22));
+    // A bowl of twigs, wider than the bird, hides its legs.
+    const double nestR = rx * 1.25;
+    const QPointF nc(bc.x() - 2, kGround - 9);
+    const QPainterPath bowl = Smooth({nc + QPointF(-nestR, -4), nc + QPointF(nestR, -4),
+                                      nc + QPointF(nestR * 0.8, 8), nc + QPointF(-nestR * 0.8, 8)});
+    QPainterPath twigs;
+    for (int i = 0; i < 5; ++i) {
+        const double y = -2 + i * 2.2;
+        twigs.moveTo(nc + QPointF(-nestR * 0.9, y + (i % 2 ? 2 : -1)));
+        twigs.quadTo(nc + QPointF(0, y + 3), nc + QPointF(nestR * 0.9, y + (i % 2 ? -1 : 2)));
+    }
     Body out{a, {}};
     out.draw = [=](Ink& ink) {
         const QColor legC = Mix(beakC, pal.line, 0.25);
         for (double dx : {-4.0, 5.0}) {
-            if (soaring)
+            if (soaring || nest)
                 break;
             const QPointF top = bc + QPointF(dx, ry * 0.8);
             const QPointF foot(top.x() + 2, kGround - 1);
@@ -276,6 +291,11 @@ Body Bird(const Genes& g, const Palette& pal, const Stage& s) {
         ink.part(a.body, pal.body, pal.line);
         ink.within(a.body, Ellipse(bc + QPointF(rx * 0.35, ry * 0.5), rx * 0.6, ry * 0.55), pal.belly);
         ink.part(nearWing, Mix(pal.body, pal.second, 0.35), pal.line);
+        if (nest) {
+            const QColor straw(176, 136, 82), strawLine(96, 66, 34);
+            ink.part(bowl, straw, strawLine);
+            ink.within(bowl, QPainterPathStroker(QPen(Qt::black, 0.9)).createStroke(twigs), strawLine);
+        }
         if (!tufts.isEmpty())
             ink.part(tufts, pal.body, pal.line);
         ink.part(a.head, pal.body, pal.line);
@@ -423,6 +443,17 @@ Body Insect(const Genes& g, const Palette& pal, const Stage& s) {
     const bool winged = g.bugWings && (s.stage > 1 || g.tail % 2 == 1);
     const double wl = 20 + 12 * t;
     const QPainterPath thorax = Circle(tc, tr);
+    // Folded sickle forelegs held up before the chest.
+    QPainterPath sickles;
+    if (Has(g.features, kSickles))
+        for (int near = 0; near < 2; ++near) {
+            const QPointF root = tc + QPointF(tr * 0.6 - near * 3, -tr * 0.1);
+            const QPointF knee(hc.x() + hr * (0.7 + 0.3 * near), hc.y() + hr * 1.25 + 2 * near);
+            sickles.addPath(Limb(root, knee, 2.2 + 0.6 * t));
+            sickles.addPath(Tube(knee, knee + QPointF(3, 6 + 2 * t), knee + QPointF(-2, 11 + 3 * t),
+                                 knee + QPointF(-8 - 2 * t, 12 + 3 * t), 2.2 + 0.5 * t, 0.4));
+        }
+    sickles = sickles.simplified();
     Body out{a, {}};
     out.draw = [=](Ink& ink) {
         const QColor legC = Mix(pal.line, pal.body, 0.3);
@@ -460,6 +491,8 @@ Body Insect(const Genes& g, const Palette& pal, const Stage& s) {
             ink.within(a.body, Rotated(band, ac, -12), Mix(pal.body, pal.second, 0.6));
         }
         ink.part(thorax, Mix(pal.body, pal.line, 0.12), pal.line);
+        if (!sickles.isEmpty())
+            ink.part(sickles, Mix(pal.body, pal.second, 0.3), pal.line);
         ink.part(a.head, pal.body, pal.line);
         QPainterPath ant;
         for (int i = 0; i < 2; ++i) {

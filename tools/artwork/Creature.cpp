@@ -21,6 +21,8 @@ double SizeOf(const Stage& s, int stages) {
 
 void Paint(Ink& ink, const Portrait& p, const Genes& g, const Palette& pal, const Stage& s) {
     Body body = MakeBody(g, pal, s);
+    if (Has(g.features, kNoFace))
+        body.a.eyes.clear(); // so that no mark frames eyes the creature does not have
     Marks marks;
     AddMarks(marks, p, g, body.a, pal, s);
     AddFeatures(marks, g, body.a, pal, s);

@@ -2,6 +2,9 @@
 
 #include "Tones.h"
 
+#include <QPainterPathStroker>
+#include <QPen>
+
 #include <cmath>
 
 namespace art {
@@ -52,6 +55,22 @@ void HeadFeatures(Marks& m, const Genes& g, const Anatomy& a, const Palette& pal
             ink.part(Tube(mouth, mouth + QPointF(h * 0.3, -h * 0.2), mouth + QPointF(h * 0.5, -h * 0.8),
                           mouth + QPointF(h * 0.1, -h * 1.1), r * 0.12, r * 0.03),
                      QColor(248, 244, 230), pal.line);
+        });
+    }
+    if (Has(g.features, kBrowPlate)) {
+        // A ploughshare: rooted on the brow, sweeping forward and down past the snout, its edge worn bright.
+        const QColor plate = Mix(pal.second, QColor(200, 190, 170), 0.5),
+                     plateLine = Mix(plate, kBlack, 0.55);
+        const double k = r * (0.9 + 0.2 * t);
+        const QPainterPath share = Smooth({c + QPointF(-0.1 * k, -0.8 * k), c + QPointF(0.5 * k, -1.25 * k),
+                                           c + QPointF(1.3 * k, -1.0 * k), c + QPointF(1.75 * k, -0.1 * k),
+                                           c + QPointF(1.3 * k, -0.55 * k), c + QPointF(0.6 * k, -0.7 * k)});
+        QPainterPath edge;
+        edge.moveTo(c + QPointF(1.35 * k, -0.95 * k));
+        edge.quadTo(c + QPointF(1.7 * k, -0.6 * k), c + QPointF(1.68 * k, -0.2 * k));
+        m.front.push_back([=](Ink& ink) {
+            ink.part(share, plate, plateLine);
+            ink.stroke(edge, Mix(plate, kWhite, 0.7), 1.6);
         });
     }
     if (Has(g.features, kCheeks)) {
@@ -155,6 +174,25 @@ void BackFeatures(Marks& m, const Genes& g, const Anatomy& a, const Palette& pal
             }
         });
     }
+    if (Has(g.features, kWeed)) {
+        // Duckweed over the back and weed strands hanging from its rim.
+        const QColor weed(104, 170, 70), weedLine(40, 92, 36);
+        std::vector<QPointF> mats;
+        along(9 + 2 * s.stage, [&](QPointF b, QPointF up, double) { mats.push_back(b + up * 0.5); });
+        std::vector<QPainterPath> strands;
+        for (double f : {0.0, 0.12, 0.88, 1.0}) {
+            const QPointF b = arc.at(f);
+            strands.push_back(Tube(b, b + QPointF(2, 5), b + QPointF(-2, 10 + 4 * t),
+                                   b + QPointF(1, 14 + 6 * t), 1.6, 0.6));
+        }
+        const double r = 3.2 + 1.6 * t;
+        m.front.push_back([=](Ink& ink) {
+            for (const QPainterPath& p : strands)
+                ink.part(p, Mix(weed, weedLine, 0.25), weedLine);
+            for (const QPointF& c : mats)
+                ink.part(Circle(c, r), weed, weedLine);
+        });
+    }
     if (Has(g.features, kWool)) {
         std::vector<QPointF> curls;
         along(8, [&](QPointF b, QPointF up, double) { curls.push_back(b - up * 1.5); });
@@ -179,6 +217,26 @@ void AddFeatures(Marks& m, const Genes& g, const Anatomy& a, const Palette& pal,
             {QPointF(r.left() - 4, r.center().y()), QPointF(r.left() + r.width() * 0.2, r.bottom() + 10),
              QPointF(r.right() - r.width() * 0.2, r.bottom() + 10), QPointF(r.right() + 4, r.center().y())});
         m.behind.push_back([=](Ink& ink) { ink.part(flap, Mix(pal.body, pal.belly, 0.5), pal.line); });
+    }
+    if (Has(g.features, kWithies)) {
+        // Long rods running the body's length, bound together.
+        const QPainterPath body = a.body;
+        const QRectF r = body.boundingRect();
+        const QColor rod = Mix(pal.body, pal.line, 0.45);
+        m.front.push_back([=](Ink& ink) {
+            QPainterPath rods;
+            for (int i = 1; i < 5; ++i) {
+                const double x = r.left() + r.width() * i / 5.0;
+                rods.moveTo(x, r.top());
+                rods.cubicTo(x + 2, r.top() + r.height() * 0.35, x - 2, r.top() + r.height() * 0.65, x,
+                             r.bottom());
+            }
+            ink.within(body, QPainterPathStroker(QPen(Qt::black, 0.9)).createStroke(rods), rod);
+            QPainterPath bands;
+            for (double f : {0.3, 0.7})
+                bands.addRect(QRectF(r.left(), r.top() + r.height() * f, r.width(), 1.8));
+            ink.within(body, bands, Mix(pal.line, kBlack, 0.2));
+        });
     }
     if (Has(g.features, kSting) && a.tailTip) {
         const QPointF tip = *a.tailTip;

@@ -68,6 +68,10 @@ Genes FamilyGenes(const Portrait& p) {
         g.tail = 2;
     if (Has(g.features, kFlatTail))
         g.tail = 4;
+    if (Has(g.features, kWithies)) { // a bundle of rods grows neither ears nor tail
+        g.ears = 0;
+        g.tail = 0;
+    }
     return g;
 }
 

@@ -11,7 +11,7 @@ namespace art {
 
 struct Genes {
     Plan plan = Plan::Quadruped;
-    std::uint32_t features = 0; // the species' own features (Figures.h)
+    std::uint64_t features = 0; // the species' own features (Figures.h)
     double bodyW = 0.5, bodyH = 0.5, head = 0.5, leg = 0.5, snout = 0.5;
     int ears = 0;    // 0 none, 1 pointed, 2 round, 3 long
     int tail = 0;    // 0 none, 1 thin with a tuft, 2 bushy, 3 tapering, 4 flat paddle

@@ -4,7 +4,9 @@
 #include "Rng.h"
 #include "Tones.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace art {
 
@@ -63,9 +65,56 @@ Body Mushroom(const Genes& g, const Palette& pal, const Stage& s) {
     return out;
 }
 
+namespace {
+
+// A spray of arching fern fronds, each a stalk with paired leaflets.
+QPainterPath Fronds(QPointF top, double len, int n) {
+    QPainterPath p;
+    for (int i = 0; i < n; ++i) {
+        const double ang = -90 + (i - (n - 1) / 2.0) * (150.0 / (n - 1));
+        const double droop = (ang + 90) * 0.5; // the outer fronds arch over
+        const QPointF tip = Polar(top, len, len, ang + droop * 0.6);
+        const QPointF bend = Polar(top, len * 0.55, len * 0.55, ang - droop * 0.2);
+        p.addPath(Tube(top, bend, bend, tip, 1.4, 0.5));
+        for (int j = 1; j <= 5; ++j) {
+            const QPointF b = Cubic(top, bend, bend, tip, 0.15 + 0.16 * j);
+            const QPointF along = Cubic(top, bend, bend, tip, 0.2 + 0.16 * j) - b;
+            const QPointF side =
+                QPointF(-along.y(), along.x()) / std::max(1e-6, std::hypot(along.x(), along.y()));
+            const double l = len * (0.22 - 0.025 * j);
+            p.addPath(Leaf(b, b + side * l + along * 0.6, l * 0.3));
+            p.addPath(Leaf(b, b - side * l + along * 0.6, l * 0.3));
+        }
+    }
+    return p.simplified();
+}
+
+// A rosette of round leaves on stalks, each fringed with hairs; the drops sit at the hairs' tips.
+QPainterPath DewLeaves(QPointF top, double len, int n, std::vector<QPointF>& drops) {
+    QPainterPath p;
+    for (int i = 0; i < n; ++i) {
+        const double ang = -90 + (i - (n - 1) / 2.0) * (130.0 / (n - 1));
+        const QPointF c = Polar(top, len, len, ang);
+        const double r = len * 0.32;
+        p.addPath(Limb(top, c, 1.3));
+        p.addPath(Circle(c, r));
+        for (int j = 0; j < 7; ++j) {
+            const QPointF hairTip = Polar(c, r * 1.6, r * 1.6, ang - 90 + j * 30);
+            p.addPath(Limb(Polar(c, r * 0.8, r * 0.8, ang - 90 + j * 30), hairTip, 0.45));
+            drops.push_back(hairTip);
+        }
+    }
+    return p.simplified();
+}
+
+} // namespace
+
 Body Tree(const Genes& g, const Palette& pal, const Stage& s) {
     const double t = s.t;
-    const double trunkW = 8 + 3 * g.bodyW + 5 * t, trunkH = 26 + 8 * g.bodyH + 10 * t;
+    // A fern or a sundew is a low plant: a short stem under its leaves.
+    const bool fronds = Has(g.features, kFronds), dew = Has(g.features, kDewHairs);
+    const double trunkW = 8 + 3 * g.bodyW + 5 * t,
+                 trunkH = (26 + 8 * g.bodyH + 10 * t) * (fronds || dew ? 0.6 : 1.0);
     const QPointF base(50, kGround - 3);
     const QPointF top = base + QPointF(0, -trunkH);
     const QColor bark = Mix(QColor(120, 88, 58), pal.body, 0.35), barkLine = Mix(bark, kBlack, 0.5);
@@ -96,6 +145,11 @@ Body Tree(const Genes& g, const Palette& pal, const Stage& s) {
     }
     crown.addPath(Circle(top + QPointF(0, -cr * 0.6), cr * 0.75));
     crown = crown.simplified();
+    std::vector<QPointF> drops;
+    if (fronds)
+        crown = Fronds(top + QPointF(0, 2), cr * 2.0, 5 + s.stage);
+    else if (dew)
+        crown = DewLeaves(top + QPointF(0, 2), cr * 1.3, 5, drops);
     a.body = trunk;
     const double hr = trunkW * 0.9;
     const QPointF hc = base + QPointF(0, -trunkH * 0.52);
@@ -109,7 +163,7 @@ Body Tree(const Genes& g, const Palette& pal, const Stage& s) {
     a.shoulder = top;
     a.hands = {top + QPointF(-trunkW * 2.2, trunkH * 0.15), top + QPointF(trunkW * 2.2, trunkH * 0.1)};
     a.handR = 3 + t;
-    const QColor leaf = Mix(QColor(96, 170, 80), pal.body, 0.45);
+    const QColor leaf = Mix(dew ? QColor(150, 140, 70) : QColor(96, 170, 80), pal.body, 0.45);
     Body out{a, {}};
     out.draw = [=](Ink& ink) {
         ink.part(roots, Mix(bark, kBlack, 0.1), barkLine);
@@ -124,6 +178,11 @@ Body Tree(const Genes& g, const Palette& pal, const Stage& s) {
             ink.stroke(groove, Mix(bark, barkLine, 0.6), 0.9);
         }
         ink.part(crown, leaf, Mix(leaf, kBlack, 0.5));
+        if (fronds || dew) {
+            for (const QPointF& d : drops)
+                ink.part(Circle(d, 1.3), QColor(236, 246, 250), QColor(150, 60, 70), false);
+            return;
+        }
         ink.within(crown, Ellipse(top + QPointF(-cr * 0.3, -cr * 1.0), cr * 0.5, cr * 0.3),
                    Mix(leaf, kWhite, 0.3));
     };

@@ -40,9 +40,24 @@ Body Eel(const Genes& g, const Palette& pal, const Stage& s) {
     const QPainterPath finBottom =
         Tube(std::vector<QPointF>(lower.begin(), lower.begin() + static_cast<long>(lower.size() / 2)),
              [](double) { return 2.2; });
+    // Hollow spine tubes stand out of the top ridge, each showing its dark open end.
+    std::vector<std::pair<QPointF, QPointF>> pipes;
+    if (Has(g.features, kPipes)) {
+        const int n = 3 + 2 * s.stage;
+        for (int i = 0; i < n; ++i) {
+            const QPointF root = upper[static_cast<std::size_t>(6 + (upper.size() - 10) * i / (n - 1))];
+            const double h = (6 + 7 * t) * (0.8 + 0.4 * std::sin(kPi * i / (n - 1)));
+            pipes.push_back({root + QPointF(0, 2), root + QPointF(-h * 0.2, -h)});
+        }
+    }
+    const double pipeW = 1.5 + 0.9 * t;
     Body out{a, {}};
     out.draw = [=](Ink& ink) {
         const QColor finC = Mix(pal.second, pal.belly, 0.4);
+        for (const auto& [root, tip] : pipes) {
+            ink.part(Limb(root, tip, pipeW), Mix(pal.belly, finC, 0.4), pal.line);
+            ink.flat(Ellipse(tip, pipeW * 0.75, pipeW * 0.45), Mix(pal.line, kBlack, 0.4));
+        }
         ink.part(finTop, finC, pal.line);
         ink.part(finBottom, finC, pal.line);
         ink.part(a.body, pal.body, pal.line);

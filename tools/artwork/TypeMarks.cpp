@@ -143,7 +143,7 @@ void GrassMarks(Marks& m, const Genes& g, const Anatomy& a, const Palette&, cons
             ink.part(Leaf(c + QPointF(0, 3), tip, 3.6 + 1.2 * k.t), leaf, leafLine);
         }
     });
-    if (k.primary && s.stage >= 2 && g.plan != Plan::Serpent) {
+    if (k.primary && s.stage >= 2 && g.plan != Plan::Serpent && !OwnBack(g.features)) {
         const QPointF fc = a.back.at(0.5) + a.back.normal(0.5) * 2;
         const double pr = 5 + 4 * k.t;
         const QColor petal = k.accent, petalLine = Mix(k.accent, kBlack, 0.5);
@@ -348,7 +348,7 @@ void DarkMarks(Marks& m, const Genes&, const Anatomy& a, const Palette&, const S
     }
 }
 
-void DragonMarks(Marks& m, const Genes&, const Anatomy& a, const Palette&, const Stage&, const Look& k) {
+void DragonMarks(Marks& m, const Genes& g, const Anatomy& a, const Palette&, const Stage&, const Look& k) {
     const QColor horn = k.accent, hl = Mix(k.accent, kBlack, 0.5);
     if (a.hasHeadMarks) {
         const QPointF c = a.headC;
@@ -364,7 +364,7 @@ void DragonMarks(Marks& m, const Genes&, const Anatomy& a, const Palette&, const
             }
         });
     }
-    if (k.primary) {
+    if (k.primary && !OwnBack(g.features)) {
         const int n = 3 + 2 * k.more;
         Row(
             m, a.back, n, [=](QPointF b, QPointF up, double) { return Spike(b + up, up, 5 + 3 * k.t, 2.8); },
