@@ -283,8 +283,6 @@ void TForm::Close() {
         return;
     if (Application && Application->MainForm() == this)
         Application->Terminate();
-    else if (action == TCloseAction::caMinimize)
-        window_->showMinimized();
     else
         Hide();
 }
@@ -315,10 +313,6 @@ void TForm::SetActiveControl(TWinControl* control) {
     activeControl_ = control;
     if (control)
         control->SetFocus();
-}
-
-bool TForm::Active() const {
-    return window_->isActiveWindow();
 }
 
 namespace {
