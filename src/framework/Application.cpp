@@ -11,7 +11,6 @@
 #include "QtText.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
@@ -45,15 +44,6 @@ public:
     }
 };
 
-class ElapsedClock : public TMonotonicClock {
-public:
-    ElapsedClock() { timer_.start(); }
-    std::int64_t Milliseconds() const override { return timer_.elapsed(); }
-
-private:
-    QElapsedTimer timer_;
-};
-
 } // namespace
 
 void TApplication::PreferX11() {
@@ -70,7 +60,7 @@ bool TApplication::DisplayReachable() {
     return ok;
 }
 
-TApplication::TApplication(int& argc, char** argv) : clock_(std::make_unique<ElapsedClock>()) {
+TApplication::TApplication(int& argc, char** argv) {
     UseOwnFontConfiguration();
     qt_ = std::make_unique<QApplication>(argc, argv);
     // Only the termination request ends the loop; closing a window hides it.
