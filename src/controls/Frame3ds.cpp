@@ -6,19 +6,11 @@
 #include <initializer_list>
 #include <span>
 
-TFrame::TFrame(TForm* owner)
-    : TGraphicControl(owner), inActiveBitmap_(std::make_unique<TBitmap>()),
-      activeBitmap_(std::make_unique<TBitmap>()) {
+TFrame::TFrame(TForm* owner) : TGraphicControl(owner) {
     SetBounds(0, 0, 60, 22);
     TFont font;
     font.Name = "Arial";
     SetFont(font);
-}
-
-TFrame::~TFrame() {
-    // Members would go in the reverse order: the inactive picture is freed first.
-    inActiveBitmap_.reset();
-    activeBitmap_.reset();
 }
 
 void TFrame::SetAlignment(TAlignment alignment) {
@@ -38,11 +30,11 @@ void TFrame::SetBorder(int border) {
 }
 
 void TFrame::SetInActiveBitmap(const TBitmap& bitmap) {
-    inActiveBitmap_->Assign(bitmap);
+    inActiveBitmap_.Assign(bitmap);
 }
 
 void TFrame::SetActiveBitmap(const TBitmap& bitmap) {
-    activeBitmap_->Assign(bitmap);
+    activeBitmap_.Assign(bitmap);
     Repaint();
 }
 
@@ -125,15 +117,15 @@ void TFrame::drawOneSidedEdge(TRect r, TColor topColor, TColor bottomColor) {
 void TFrame::Paint() {
     TCanvas& canvas = Canvas();
     TRect r = ClientRect();
-    if (activeBitmap_->Empty()) {
+    if (activeBitmap_.Empty()) {
         // Without an active picture no picture is used at all, whatever the state.
         canvas.Brush.Style = TBrushStyle::bsSolid;
         canvas.Brush.Color = Color();
         canvas.FillRect(r);
     } else if (actived_) {
-        drawPicture(*activeBitmap_);
-    } else if (!inActiveBitmap_->Empty()) {
-        drawPicture(*inActiveBitmap_);
+        drawPicture(activeBitmap_);
+    } else if (!inActiveBitmap_.Empty()) {
+        drawPicture(inActiveBitmap_);
     }
 
     if (borderStyle_ != Bsnone) {

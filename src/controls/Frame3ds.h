@@ -5,8 +5,6 @@
 #include "Bitmap.h"
 #include "GraphicControl.h"
 
-#include <memory>
-
 // The side on which the frame adjoins something else; the edge on that side is not drawn.
 enum Tattach { Atnone, AtLeft, Atright, Attop, AtBottom };
 
@@ -15,7 +13,6 @@ enum TBevelStyle { Bsnone, bsLowered, bsRaised };
 class TFrame : public TGraphicControl {
 public:
     explicit TFrame(TForm* owner);
-    ~TFrame() override;
 
     // Writes of the frame's own properties repaint at once and never compare with the old value.
     TAlignment Alignment() const { return alignment_; }
@@ -25,10 +22,10 @@ public:
     int Border() const { return border_; }
     // Only widths above 0 are kept; the frame repaints either way.
     void SetBorder(int border);
-    const TBitmap& InActiveBitmap() const { return *inActiveBitmap_; }
+    const TBitmap& InActiveBitmap() const { return inActiveBitmap_; }
     // Copies the picture in; it shows at the next repaint.
     void SetInActiveBitmap(const TBitmap& bitmap);
-    const TBitmap& ActiveBitmap() const { return *activeBitmap_; }
+    const TBitmap& ActiveBitmap() const { return activeBitmap_; }
     // Copies the picture in and repaints.
     void SetActiveBitmap(const TBitmap& bitmap);
     Tattach Attach() const { return attach_; }
@@ -55,8 +52,9 @@ private:
     TAlignment alignment_ = taCenter;
     bool actived_ = false;
     int border_ = 1;
-    std::unique_ptr<TBitmap> inActiveBitmap_;
-    std::unique_ptr<TBitmap> activeBitmap_;
+    // Members go in reverse order: the inactive picture is freed first.
+    TBitmap activeBitmap_;
+    TBitmap inActiveBitmap_;
     Tattach attach_ = Atnone;
     TBevelStyle borderStyle_ = bsRaised;
     TColor color_ = clWindow;

@@ -12,8 +12,6 @@
 #include "ShortCutWatch.h"
 
 #include <QApplication>
-#include <QByteArrayList>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
@@ -46,15 +44,6 @@ public:
         }
         return false;
     }
-};
-
-class ElapsedClock : public TMonotonicClock {
-public:
-    ElapsedClock() { timer_.start(); }
-    std::int64_t Milliseconds() const override { return timer_.elapsed(); }
-
-private:
-    QElapsedTimer timer_;
 };
 
 // While Qt starts its platform, its messages are held: a platform that cannot start ends in a fatal
@@ -100,7 +89,7 @@ void TApplication::PreferX11() {
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-TApplication::TApplication(int& argc, char** argv) : clock_(std::make_unique<ElapsedClock>()) {
+TApplication::TApplication(int& argc, char** argv) {
     UseOwnFontConfiguration();
     {
         const PlatformStart start;

@@ -70,8 +70,7 @@ public:
     // Leaves the hot control if it lies on this form (hidden, or the cursor went elsewhere).
     void LeaveControlsOf(const TForm* form);
 
-    // What the forms' placement rests on: a monotonic clock and the window manager's frame.
-    const TMonotonicClock& Clock() const { return *clock_; }
+    // What the forms' placement rests on: the window manager's frame.
     TDesktopFrame& Frame() { return frame_; }
 
 private:
@@ -88,7 +87,6 @@ private:
     ReportSink sink_;
     TGraphicControl* hot_ = nullptr;
     TGraphicControl* capture_ = nullptr;
-    std::unique_ptr<TMonotonicClock> clock_;
     TDesktopFrame frame_;
 };
 

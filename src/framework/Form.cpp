@@ -182,7 +182,7 @@ void FormWindow::moveEvent(QMoveEvent*) {
     if (placing_ || !isVisible())
         return;
     const QPoint client = geometry().topLeft();
-    form_->placement_.MoveNoticed({client.x(), client.y()});
+    form_->placement_.MovedByUser({client.x(), client.y()});
     learnFrame();
 }
 
@@ -202,8 +202,7 @@ void FormWindow::learnFrame() {
 
 // TForm ----------------------------------------------------------------------------------------------
 
-TForm::TForm()
-    : window_(std::make_unique<FormWindow>(this)), placement_(Application->Clock(), Application->Frame()) {
+TForm::TForm() : window_(std::make_unique<FormWindow>(this)), placement_(Application->Frame()) {
     allForms().push_back(this);
 }
 
@@ -254,8 +253,6 @@ void TForm::SetTop(int top) {
 void TForm::applyGeometry() {
     const TPoint client = placement_.ClientPosition();
     const QRect target(client.X, client.Y, ClientWidth(), ClientHeight());
-    if (window_->isVisible() && window_->geometry().topLeft() != target.topLeft())
-        placement_.MoveAsked(client);
     window_->placing_ = true;
     window_->setGeometry(target);
     window_->placing_ = false;
@@ -302,8 +299,6 @@ void TForm::Close() {
         return;
     if (Application && Application->MainForm() == this)
         Application->Terminate();
-    else if (action == TCloseAction::caMinimize)
-        window_->showMinimized();
     else
         Hide();
 }
@@ -334,10 +329,6 @@ void TForm::SetActiveControl(TWinControl* control) {
     activeControl_ = control;
     if (control)
         control->SetFocus();
-}
-
-bool TForm::Active() const {
-    return window_->isActiveWindow();
 }
 
 namespace {

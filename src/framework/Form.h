@@ -68,7 +68,6 @@ public:
     // EInvalidOperation for a control that is hidden or disabled itself; the form may be hidden, as
     // windows choose their active controls before they are first shown.
     void SetActiveControl(TWinControl* control);
-    bool Active() const;
 
     // The surface, for the controls.
     TPixelBuffer Buffer();

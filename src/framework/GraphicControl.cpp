@@ -67,8 +67,6 @@ void TGraphicControl::WMLButtonDown(int x, int y, TShiftState shift) {
 void TGraphicControl::WMLButtonDblClk(int x, int y, TShiftState shift) {
     // A double click is not a press: it captures the mouse but leaves no click pending.
     SetMouseCapture(true);
-    if (OnDblClick)
-        OnDblClick(this);
     shift.Left = true;
     shift.Double = true;
     if (OnMouseDown)

@@ -24,7 +24,6 @@ public:
     void Repaint();
 
     TNotifyEvent OnClick;
-    TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;

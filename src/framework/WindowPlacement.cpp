@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-TWindowPlacement::TWindowPlacement(const TMonotonicClock& clock, TDesktopFrame& frame)
-    : clock_(clock), frame_(frame) {}
+TWindowPlacement::TWindowPlacement(TDesktopFrame& frame) : frame_(frame) {}
 
 void TWindowPlacement::SetClientSize(int width, int height) {
     clientWidth_ = width;
@@ -38,26 +37,10 @@ TPoint TWindowPlacement::ClientPosition() const {
     return {left_ + frame_.Margins.Left, top_ + frame_.Margins.Top};
 }
 
-void TWindowPlacement::MoveAsked(TPoint client) {
-    asked_.push_back({client, clock_.Milliseconds()});
-}
-
-bool TWindowPlacement::MoveNoticed(TPoint client) {
-    const std::int64_t now = clock_.Milliseconds();
-    while (!asked_.empty() && now - asked_.front().at > kMoveNoticeMs)
-        asked_.pop_front();
-    const auto it =
-        std::find_if(asked_.begin(), asked_.end(), [&](const Asked& a) { return a.client == client; });
-    if (it != asked_.end()) {
-        asked_.erase(asked_.begin(), it + 1);
-        return false;
-    }
-    if (!asked_.empty())
-        return false; // the window system passes through other places on its way to ours
+void TWindowPlacement::MovedByUser(TPoint client) {
     left_ = client.X - frame_.Margins.Left;
     top_ = client.Y - frame_.Margins.Top;
     centredOnly_ = false;
-    return true;
 }
 
 bool TWindowPlacement::FrameReported(const TMargins& margins) {

@@ -52,11 +52,6 @@ const TGraphicClass* TFileFormatsList::FindClassName(const AnsiString& className
     return nullptr;
 }
 
-void RegisterFileFormat(const AnsiString& extension, const AnsiString& description,
-                        TGraphicClass graphicClass) {
-    TFileFormatsList::Instance().Add(extension, description, std::move(graphicClass));
-}
-
 AnsiString AnsiLowerCase(AnsiString text) {
     for (char& ch : text) {
         const auto c = static_cast<unsigned char>(ch);

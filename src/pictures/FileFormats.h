@@ -21,9 +21,10 @@ public:
         TGraphicClass Class;
     };
 
-    // Created with its first four entries on first use.
+    // Created with its six built-in entries on first use.
     static TFileFormatsList& Instance();
 
+    // Registers a format: appends an entry.
     void Add(const AnsiString& extension, const AnsiString& description, TGraphicClass graphicClass);
     const TGraphicClass* FindExt(const AnsiString& extension) const;
     const TGraphicClass* FindClassName(const AnsiString& className) const;
@@ -33,10 +34,6 @@ private:
     TFileFormatsList();
     std::vector<Entry> entries_;
 };
-
-// Appends a format to the registry.
-void RegisterFileFormat(const AnsiString& extension, const AnsiString& description,
-                        TGraphicClass graphicClass);
 
 // Lower case in code page 1251.
 AnsiString AnsiLowerCase(AnsiString text);

@@ -1,15 +1,11 @@
 #include "JpegDecoder.h"
 
 #include "Exceptions.h"
+#include "JpegJump.h"
 
 #include <algorithm>
-#include <csetjmp>
-#include <cstdio>
 #include <new>
 #include <time.h>
-
-// jpeglib.h needs FILE and size_t declared first.
-#include <jpeglib.h>
 
 #include <jerror.h>
 
@@ -30,11 +26,6 @@ namespace {
 constexpr int kRowBatch = 16;
 constexpr int kMaxColors = 236;
 
-struct ErrorManager {
-    jpeg_error_mgr pub; // first: libjpeg hands the hooks a pointer to it
-    std::jmp_buf jump;
-};
-
 struct ProgressMonitor {
     jpeg_progress_mgr pub; // first, as above
     const JpegProgress* hook;
@@ -47,7 +38,7 @@ struct ProgressMonitor {
 
 struct JpegReader::Session {
     jpeg_decompress_struct cinfo;
-    ErrorManager err;
+    JpegJump err;
     ProgressMonitor progress;
     JSAMPROW rows[kRowBatch];
     JSAMPARRAY cmykRow;
@@ -64,13 +55,6 @@ long long NowNs() {
     clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
     return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
-
-[[noreturn]] void FatalExit(j_common_ptr cinfo) {
-    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
-}
-
-void SilentOutput(j_common_ptr) {}
-void SilentEmit(j_common_ptr, int) {}
 
 void MonitorProgress(j_common_ptr cinfo) noexcept {
     auto* m = reinterpret_cast<ProgressMonitor*>(cinfo->progress);
@@ -105,13 +89,6 @@ void MonitorProgress(j_common_ptr cinfo) noexcept {
     } catch (...) {
         // Progress is advisory; nothing may unwind through the decoder.
     }
-}
-
-void InitSession(Session* s) {
-    s->cinfo.err = jpeg_std_error(&s->err.pub);
-    s->err.pub.error_exit = FatalExit;
-    s->err.pub.output_message = SilentOutput;
-    s->err.pub.emit_message = SilentEmit;
 }
 
 // Called inside the guard: may leave by longjmp, so it holds no C++ objects either.
@@ -286,7 +263,7 @@ bool GuardedDecode(Session* s, const JpegOptions* options, PixelStore* out) {
 // A decompressor that has read the header of the bytes, which it gives in header. Throws EJPEG.
 std::unique_ptr<Session> OpenSession(const std::uint8_t* data, std::size_t size, JpegHeader* header) {
     auto s = std::make_unique<Session>();
-    InitSession(s.get());
+    s->cinfo.err = s->err.Manager();
     if (!GuardedOpen(s.get(), data, size, header))
         ThrowDecoderError(*s);
     return s;

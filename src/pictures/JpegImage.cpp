@@ -67,8 +67,7 @@ void TJPEGImage::LoadFromOpenFile(TPictureFile& file) {
 std::exception_ptr TJPEGImage::decode() {
     // Attached before decoding, so that a failed decode still counts as done.
     bitmap_ = std::make_unique<TBitmap>();
-    const JpegProgress progress{[this](int percent) {
-        progressPercent_ = percent;
+    const JpegProgress progress{[this](int) {
         if (OnProgress)
             OnProgress(this);
     }};

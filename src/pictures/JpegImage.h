@@ -51,11 +51,8 @@ public:
     const JpegOptions& Options() const { return options_; }
     bool Grayscale() const { return data_->Grayscale(); }
     const TJPEGData& Data() const { return *data_; }
-    bool SharesDataWith(const TJPEGImage& other) const { return data_ == other.data_; }
     // None until the first drawing.
     const TBitmap* DecodedBitmap() const { return bitmap_.get(); }
-    // The decoder's last reported progress in percent, valid while OnProgress runs.
-    int ProgressPercent() const { return progressPercent_; }
 
 protected:
     // Refuses a file longer than the graphic may hold before reading any of it.
@@ -72,5 +69,4 @@ private:
     std::unique_ptr<JpegReader> reader_;
     std::unique_ptr<TBitmap> bitmap_;
     JpegOptions options_;
-    int progressPercent_ = 0;
 };

@@ -185,6 +185,33 @@ TEST_F(OutlookBtnTest, ClicksOnlyWhenReleasedOnTheButtonAndOncePerDoubleClick) {
     EXPECT_FALSE(button->Pressed());
 }
 
+// Released off the button, it is drawn up again in every style, also where leaving it repaints nothing.
+TEST_F(OutlookBtnTest, ReleasedOffTheButtonItIsDrawnUpAgain) {
+    button->SetBounds(50, 40, 60, 30);
+    QWindow* w = handle(*form);
+    struct Case {
+        BStyle style;
+        Look idle;
+    };
+    for (const Case& c :
+         {Case{bsNormal, Look::Raised}, Case{bsMSOffice, Look::None}, Case{bsOutlook, Look::None}}) {
+        SCOPED_TRACE(static_cast<int>(c.style));
+        button->SetStyle(c.style);
+        processEvents();
+        QTest::mousePress(w, Qt::LeftButton, {}, onButton(20, 15));
+        QTest::mouseMove(w, QPoint(5, 5));
+        processEvents();
+        ASSERT_EQ(edge(
+                      *this, [&](int x, int y) { return at(x, y); }, 60, 30),
+                  Look::Sunken);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(5, 5));
+        processEvents();
+        EXPECT_EQ(edge(
+                      *this, [&](int x, int y) { return at(x, y); }, 60, 30),
+                  c.idle);
+    }
+}
+
 // A jump in one motion leaves no move over the form itself between the button and the child window.
 TEST_F(OutlookBtnTest, JumpingStraightIntoAnotherWindowLeavesTheButton) {
     button->SetBounds(10, 10, 60, 30);

@@ -122,6 +122,19 @@ TEST_F(NavigationTest, ALaterVisitStartsFromTheTargetsLastPositionAndCarriesTheN
     EXPECT_EQ(Form1->Top(), 20);
 }
 
+// The window system reports a drag of the window that navigation has just placed: the drag, not the
+// place asked for, is where the next window goes.
+TEST_F(NavigationTest, ADragJustAfterArrivingIsWhereTheNextWindowGoes) {
+    bringUp(0, 100, 90);
+    click(*Form4->OutlookBtn2);
+    Form1->Window()->move(400, 300);
+    processEvents();
+    click(*Form1->OutlookBtn4);
+    processEvents();
+    EXPECT_EQ(Form4->Left(), 400);
+    EXPECT_EQ(Form4->Top(), 300);
+}
+
 TEST_F(NavigationTest, ClosingAnyWindowRunsItsFormCloseAndEndsTheLoopWithCodeZero) {
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);

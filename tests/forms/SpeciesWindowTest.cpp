@@ -148,8 +148,10 @@ TEST_F(SpeciesWindow, EachKeyStepFillsTheFieldsOnce) {
     key(*Form4->ListBox2, Qt::Key_End);
     key(*Form4->ListBox2, Qt::Key_Home);
     key(*Form4->ListBox2, Qt::Key_PageDown);
+    // The list shows 22 whole rows of 13 pixels; a page down from the first selects the last of them,
+    // so that the row it left stays in view.
     const int page = Form4->ListBox2->ItemIndex();
-    EXPECT_GT(page, 1);
+    EXPECT_EQ(page, 21);
     char pageName[32];
     std::snprintf(pageName, sizeof pageName, "Images\\%03d.bmp", page + 1);
     EXPECT_EQ(loads, (std::vector<AnsiString>{"Images\\001.bmp", "Images\\002.bmp", "Images\\151.bmp",

@@ -1,23 +1,16 @@
-// The placement rules of the top-level windows, on a clock the test turns by hand and without a window
-// system: centring, the frame the window manager reports, and our own moves told from the user's.
+// The placement rules of the top-level windows, without a window system: centring, the frame the window
+// manager reports, and the user's moves.
 #include "WindowPlacement.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class FakeClock : public TMonotonicClock {
-public:
-    std::int64_t Milliseconds() const override { return now; }
-    std::int64_t now = 5000;
-};
-
 class WindowPlacementTest : public ::testing::Test {
 protected:
     void SetUp() override { window.SetClientSize(536, 370); }
-    FakeClock clock;
     TDesktopFrame frame;
-    TWindowPlacement window{clock, frame};
+    TWindowPlacement window{frame};
     static constexpr TMargins kFrame{2, 22, 3, 4};
 };
 
@@ -48,7 +41,7 @@ TEST_F(WindowPlacementTest, CentredOnTheDesktopAndAgainOnceTheFrameIsKnownUnless
 }
 
 TEST_F(WindowPlacementTest, TheFrameIsSharedByEveryWindow) {
-    TWindowPlacement other(clock, frame);
+    TWindowPlacement other(frame);
     other.SetClientSize(100, 50);
     EXPECT_TRUE(window.FrameReported(kFrame));
     EXPECT_FALSE(other.FrameReported(kFrame));
@@ -58,39 +51,19 @@ TEST_F(WindowPlacementTest, TheFrameIsSharedByEveryWindow) {
     EXPECT_EQ(other.ClientPosition(), (TPoint{42, 82}));
 }
 
-TEST_F(WindowPlacementTest, NoticesOfOurOwnMovesAreNotTheUsersUntilTheyAreOverdue) {
+TEST_F(WindowPlacementTest, AUserMoveBecomesThePositionOfTheOuterWindow) {
     ASSERT_TRUE(window.FrameReported(kFrame));
     window.SetLeft(100);
     window.SetTop(50);
-    window.MoveAsked({102, 72});
-    clock.now += 10;
-    EXPECT_FALSE(window.MoveNoticed({0, 0})) << "a place passed through while ours is awaited";
-    EXPECT_FALSE(window.MoveNoticed({102, 72}));
-    EXPECT_EQ(window.Left(), 100);
-
-    // Nothing awaited: the user moved the window, and its position follows.
-    EXPECT_TRUE(window.MoveNoticed({302, 222}));
+    window.MovedByUser({302, 222});
     EXPECT_EQ(window.Left(), 300);
     EXPECT_EQ(window.Top(), 200);
-
-    // A notice that comes back later than the limit is the user's, however the wall clock went.
-    window.MoveAsked({12, 32});
-    clock.now += TWindowPlacement::kMoveNoticeMs;
-    EXPECT_FALSE(window.MoveNoticed({7, 7})) << "still awaited at the limit";
-    clock.now += 1;
-    EXPECT_TRUE(window.MoveNoticed({12, 32}));
-    EXPECT_EQ(window.ClientPosition(), (TPoint{12, 32}));
-
-    // A notice of a later move clears the earlier ones still awaited.
-    window.MoveAsked({1, 1});
-    window.MoveAsked({2, 2});
-    EXPECT_FALSE(window.MoveNoticed({2, 2}));
-    EXPECT_TRUE(window.MoveNoticed({1, 1}));
+    EXPECT_EQ(window.ClientPosition(), (TPoint{302, 222}));
 }
 
 TEST_F(WindowPlacementTest, ACentredWindowMovedByTheUserIsNotCentredAgain) {
     window.Centre(1280, 1024);
-    EXPECT_TRUE(window.MoveNoticed({30, 40}));
+    window.MovedByUser({30, 40});
     ASSERT_TRUE(window.FrameReported(kFrame));
     window.FrameChanged(1280, 1024);
     EXPECT_EQ(window.Left(), 30);

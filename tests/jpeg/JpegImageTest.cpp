@@ -299,13 +299,12 @@ TEST(JpegImage, CopiesShareTheCompressedData) {
     const auto bytes = Encode(Enc(20, 10, 3));
     const auto g = Loaded(bytes);
     TJPEGImage copy(*g);
-    EXPECT_TRUE(copy.SharesDataWith(*g));
     EXPECT_EQ(&copy.Data(), &g->Data());
     TJPEGImage assigned;
     assigned = copy;
-    EXPECT_TRUE(assigned.SharesDataWith(*g));
+    EXPECT_EQ(&assigned.Data(), &g->Data());
     g->LoadFromStream(Encode(Enc(8, 8, 3)));
-    EXPECT_FALSE(copy.SharesDataWith(*g));
+    EXPECT_NE(&copy.Data(), &g->Data());
     EXPECT_EQ(copy.Width(), 20);
     // Copies made before any drawing decode the shared bytes on their own, after the original has
     // loaded other ones.

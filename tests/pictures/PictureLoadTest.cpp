@@ -246,9 +246,9 @@ TEST(FileFormats, LookupRunsFromTheLastEntryAndIgnoresLetterCase) {
     auto make = [](const char* name) {
         return TGraphicClass{name, [] { return std::make_unique<TBitmap>(); }};
     };
-    RegisterFileFormat("zzq", "first", make("TZzFirst"));
-    RegisterFileFormat("ZZQ", "second", make("TZzSecond"));
     TFileFormatsList& list = TFileFormatsList::Instance();
+    list.Add("zzq", "first", make("TZzFirst"));
+    list.Add("ZZQ", "second", make("TZzSecond"));
     EXPECT_EQ(list.Entries().back().Extension, "zzq");
     for (const char* ext : {"zzq", "ZzQ", "ZZQ"}) {
         const TGraphicClass* found = list.FindExt(ext);

@@ -1,7 +1,8 @@
 #pragma once
 // libjpeg reports a fatal error through error_exit, which must not return: this manager jumps back to the
 // setjmp of the function that drives libjpeg, keeps the error's text, counts the warnings and prints
-// nothing. For the tools, tests and benchmarks; the program's decoder keeps its own.
+// nothing. The program's decoder uses it, and so do the tools, tests and benchmarks that drive libjpeg
+// themselves.
 //
 //     JpegJump err;
 //     cinfo.err = err.Manager();
@@ -11,6 +12,7 @@
 #include <csetjmp>
 #include <cstdio>
 
+// jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
 struct JpegJump {
