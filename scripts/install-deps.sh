@@ -12,7 +12,7 @@ declare -A group=(
     [run]="fonts-dejavu-core fonts-liberation xvfb xauth openbox wmctrl xdotool x11-utils imagemagick"
     [package]="dpkg-dev file"
     [test]="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xclip desktop-file-utils appstream
-            at-spi2-core dbus dbus-bin python3-pyatspi"
+            at-spi2-core dbus dbus-bin python3-pyatspi lintian"
 )
 wanted=("$@")
 ((${#wanted[@]})) || wanted=(build run package test)
