@@ -72,7 +72,11 @@ TEST_F(FontConfiguration, EveryCatalogueTextDrawsAsItWouldShaped) {
 
 // Without the face the program runs on fontconfig's own configuration, and says why its labels look off.
 TEST(FontConfigurationWithoutFace, SaysSoInOneLineAndChangesNothing) {
-    FcConfig* const before = FcConfigGetCurrent();
+    // An empty configuration stands for the desktop's, which fontconfig would load once and keep (LSan
+    // counts part of it as lost).
+    FcConfig* const before = FcConfigCreate();
+    ASSERT_TRUE(FcConfigSetCurrent(before));
+    FcConfigDestroy(before); // the current configuration keeps its own reference
     std::FILE* warnings = std::tmpfile();
     ASSERT_NE(warnings, nullptr);
     const char* const folders[] = {"/nonexistent/liberation/"};
