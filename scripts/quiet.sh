@@ -12,6 +12,6 @@ fi
 echo "$1"
 shift
 # Configure messages, build progress, CPack's stages, and ctest's start and pass lines for each test.
-noise='^-- |^Internal ctest changing into directory: |^CPack: (Create package|Install projects|- Install project)|^\[ *[0-9]+%\] |^(Scanning|Consolidate compiler generated) dependencies|^Test project |^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$|^$'
+noise='^-- |^Internal ctest changing into directory: |^CPack: (Create package|Install projects|- Install project|- Run preinstall)|^CPackDeb: |^\[ *[0-9]+%\] |^(Scanning|Consolidate compiler generated) dependencies|^Test project |^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$|^$'
 "$@" 2>&1 | tee "$log" | { grep -Ev "$noise" || true; }
 exit "${PIPESTATUS[0]}"
