@@ -11,7 +11,6 @@ for t in "${targets[@]}"; do
     seeds="fuzz/corpus/$name"
     work="$build/corpus/$name"
     mkdir -p "$work" "$build/artifacts"
-    echo "== $name for ${seconds}s"
     log="$build/$name.log"
     set +e
     ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 \
@@ -19,7 +18,9 @@ for t in "${targets[@]}"; do
         -artifact_prefix="$build/artifacts/$name-" "$work" $( [ -d "$seeds" ] && echo "$seeds" ) >"$log" 2>&1
     rc=$?
     set -e
-    grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    peak=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log")
+    echo "Fuzzing $name for ${seconds} s: ${runs:-no} executions, peak ${peak:-?} MB"
     if [ "$rc" -ne 0 ]; then
         tail -n 60 "$log"
         echo "$name failed (exit $rc); log: $log"

@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the given groups, when they are missing:
 #   build    compile and link the program and its tools
-#   run      start it (on a virtual display where there is no real one)
+#   run      start it: its face, and a virtual display for where there is no real one
 #   package  make the Debian package (make package)
-#   test     the tests, the sanitizer and fuzz builds, the install, package and accessibility checks
+#   test     the tests, the sanitizer and fuzz builds, the install, package and accessibility checks,
+#            and the button pictures' face that the asset tool and its tests draw with
 # Without arguments: every group.
 set -euo pipefail
 declare -A group=(
     [build]="cmake make g++ pkg-config qt6-base-dev libgl-dev libxkbcommon-dev libjpeg62-turbo-dev libxcb1-dev
             libfontconfig-dev libxcb-xtest0-dev libxcb-damage0-dev"
-    [run]="fonts-dejavu-core fonts-liberation xvfb xauth xfonts-base openbox wmctrl xdotool x11-utils imagemagick"
+    [run]="fonts-liberation xvfb xfonts-base openbox wmctrl xdotool x11-utils imagemagick"
     [package]="dpkg-dev file"
     [test]="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xclip desktop-file-utils appstream
-            at-spi2-core dbus dbus-bin python3-pyatspi qt6-wayland weston"
+            at-spi2-core dbus dbus-bin python3-pyatspi qt6-wayland weston lintian fonts-dejavu-core"
 )
 wanted=("$@")
 ((${#wanted[@]})) || wanted=(build run package test)
@@ -39,5 +40,12 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# apt and dpkg report every stage; the log is shown when they fail, and only their warnings otherwise.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! { "${sudo[@]}" apt-get update -qq && "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+} >"$log" 2>&1; then
+    cat "$log" >&2
+    exit 1
+fi
+grep -E '^(W|E): ' "$log" >&2 || true

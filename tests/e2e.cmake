@@ -12,7 +12,7 @@ set_tests_properties(e2e_clipboard PROPERTIES TIMEOUT 60 RUN_SERIAL TRUE
 add_test(NAME e2e_install COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/install.sh ${PROJECT_BINARY_DIR}
          ${PROJECT_SOURCE_DIR})
 add_test(NAME e2e_package COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/package.sh ${PROJECT_BINARY_DIR}
-         ${PROJECT_SOURCE_DIR})
+         ${PROJECT_SOURCE_DIR} ${VIM_HARDENED})
 set_tests_properties(e2e_install e2e_package PROPERTIES TIMEOUT 180
                      ENVIRONMENT_MODIFICATION "${VIM_SANITIZER_ENVIRONMENT}")
 

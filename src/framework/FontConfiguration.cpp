@@ -12,8 +12,8 @@ const char* const kFolders[] = {"/usr/share/fonts/truetype/liberation/",
 const char* const kRegular = "LiberationSans-Regular.ttf";
 const char* const kBold = "LiberationSans-Bold.ttf";
 
-bool addFace(FcConfig* config, const char* file) {
-    for (const char* folder : kFolders) {
+bool addFace(FcConfig* config, std::span<const char* const> folders, const char* file) {
+    for (const char* folder : folders) {
         const std::string path = std::string(folder) + file;
         if (FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str())))
             return true;
@@ -21,23 +21,27 @@ bool addFace(FcConfig* config, const char* file) {
     return false;
 }
 
-bool useOwn() {
+} // namespace
+
+bool UseOwnFace(std::span<const char* const> folders, std::FILE* warnings) {
     FcConfig* config = FcConfigCreate();
     if (!config)
         return false;
-    bool used = addFace(config, kRegular);
+    bool used = addFace(config, folders, kRegular);
     if (used) {
-        addFace(config, kBold); // without it, bold is made from the regular face
+        addFace(config, folders, kBold); // without it, bold is made from the regular face
         used = FcConfigSetCurrent(config);
+    } else {
+        std::fputs("vimarel: warning: the face Liberation Sans is missing (Debian package fonts-liberation); "
+                   "the labels are drawn in another face and may not fit\n",
+                   warnings);
     }
     FcConfigDestroy(config); // the current configuration holds a reference of its own
     return used;
 }
 
-} // namespace
-
 bool UseOwnFontConfiguration() {
     // The configuration is the process's; a second application keeps the first one's.
-    static const bool used = useOwn();
+    static const bool used = UseOwnFace(kFolders, stderr);
     return used;
 }

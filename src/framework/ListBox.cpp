@@ -163,9 +163,15 @@ void TListBox::SetItems(std::vector<AnsiString> items) {
     itemIndex_ = -1;
 }
 
+// Out of line, so that the check a click makes a thousand times sets up no frame (nor, hardened, a stack
+// canary) for the message it builds only on failure.
+[[noreturn, gnu::noinline, gnu::cold]] static void throwListIndexError(int index) {
+    throw EListError(FmtStr("List index out of bounds (%d)", index));
+}
+
 bool TListBox::Selected(int index) const {
     if (index < 0 || index >= Count())
-        throw EListError(FmtStr("List index out of bounds (%d)", index));
+        throwListIndexError(index);
     return index == itemIndex_;
 }
 

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# `cmake --install` into a scratch prefix: every file a desktop needs, each valid by the freedesktop and
-# AppStream validators, and the installed program finds its pictures when started from an empty folder.
+# `cmake --install --strip` into a scratch prefix: every file a desktop needs, each valid by the
+# freedesktop and AppStream validators, a program without debug information, and the installed program
+# finds its pictures when started from an empty folder.
 set -euo pipefail
 build=$1
 root=$2
 . "$root/tests/e2e/installed-run.sh"
 prefix=$scratch
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 
 for f in bin/vimarel share/vimarel/Images/001.bmp share/vimarel/Images/251.jpg \
          share/applications/org.ostrel.Vimarel.desktop share/metainfo/org.ostrel.Vimarel.metainfo.xml \
-         share/man/man1/vimarel.1 share/doc/vimarel/LICENSE; do
+         share/man/man1/vimarel.1.gz share/doc/vimarel/copyright share/doc/vimarel/changelog.gz; do
     [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
+check_stripped "$prefix/bin/vimarel"
 for size in 32 128; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/vimarel.png"
     [ "$(identify -format '%w %h' "$icon")" = "$size $size" ] || fail "icon $icon is not $size x $size"

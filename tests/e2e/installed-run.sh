@@ -1,7 +1,7 @@
 # Sourced by the install and package tests (with root set to the repository): a scratch folder $scratch
 # removed at exit with the virtual display, fail, and check_installed_run BINARY DATA_FOLDER, which starts
 # an installed program from an empty folder on the virtual display and checks that it went to its data
-# folder and shows a species picture without an error box.
+# folder and shows a species picture without an error box; check_stripped and check_hardened BINARY.
 fail() { echo "FAIL: $*" >&2; exit 1; }
 scratch=$(mktemp -d)
 . "$root/scripts/virtual-display.sh"
@@ -34,4 +34,25 @@ check_installed_run() {
     wmctrl -i -c "$w"
     wait "$pid" || { echo "FAIL: exit code $?" >&2; return 1; }
     rm -rf "$empty" "$err"
+}
+
+# A stripped program keeps no debug information, nor the compilers' notes in .comment.
+check_stripped() {
+    ! readelf -SW "$1" | grep -Eq ' \.(comment|debug_[a-z]+) ' || fail "$1 keeps a .comment or debug section"
+}
+
+# Built as Debian builds its own: position independent, bound at start and relocated read-only, with
+# the stack protector and fortified calls.
+check_hardened() {
+    local elf what pattern
+    elf=$(readelf -W --dynamic --program-headers --dyn-syms "$1")
+    while IFS='|' read -r what pattern; do
+        grep -Eq "$pattern" <<<"$elf" || fail "$1 is not hardened: no $what"
+    done <<'EOF'
+position independence|Flags:.* PIE
+immediate binding|\(FLAGS\) +BIND_NOW
+read-only relocations|GNU_RELRO
+stack protector|__stack_chk_fail@
+fortified calls|__[a-z]+_chk@
+EOF
 }

@@ -1,5 +1,6 @@
 // The program's font database holds the one face it draws with, and every font resolves to it; its
 // texts come out of the fonts as they would shaped.
+#include "FontConfiguration.h"
 #include "Fonts.h"
 #include "support/AppFixture.h"
 
@@ -10,7 +11,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
+#include <cstdio>
 #include <filesystem>
+#include <fontconfig/fontconfig.h>
+#include <string>
 
 namespace {
 
@@ -64,6 +68,26 @@ TEST_F(FontConfiguration, EveryCatalogueTextDrawsAsItWouldShaped) {
             }
     }
     EXPECT_GT(texts, 5000);
+}
+
+// Without the face the program runs on fontconfig's own configuration, and says why its labels look off.
+TEST(FontConfigurationWithoutFace, SaysSoInOneLineAndChangesNothing) {
+    // An empty configuration stands for the desktop's, which fontconfig would load once and keep (LSan
+    // counts part of it as lost).
+    FcConfig* const before = FcConfigCreate();
+    ASSERT_TRUE(FcConfigSetCurrent(before));
+    FcConfigDestroy(before); // the current configuration keeps its own reference
+    std::FILE* warnings = std::tmpfile();
+    ASSERT_NE(warnings, nullptr);
+    const char* const folders[] = {"/nonexistent/liberation/"};
+    EXPECT_FALSE(UseOwnFace(folders, warnings));
+    EXPECT_EQ(FcConfigGetCurrent(), before);
+    std::string text(512, '\0');
+    std::rewind(warnings);
+    text.resize(std::fread(text.data(), 1, text.size(), warnings));
+    std::fclose(warnings);
+    EXPECT_NE(text.find("fonts-liberation"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
 }
 
 } // namespace
