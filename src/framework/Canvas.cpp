@@ -221,7 +221,12 @@ int TCanvas::TextHeight(const AnsiString& text) const {
 }
 
 int TCanvas::TextWidth(const AnsiString& text) const {
-    return TextMetrics(Font).horizontalAdvance(prepare(text, DT_NOPREFIX | DT_SINGLELINE).text);
+    return TextExtent(text).cx;
+}
+
+TSize TCanvas::TextExtent(const AnsiString& text) const {
+    const QFontMetrics fm = TextMetrics(Font);
+    return {fm.horizontalAdvance(prepare(text, DT_NOPREFIX | DT_SINGLELINE).text), fm.height()};
 }
 
 int TCanvas::DrawText(const AnsiString& text, TRect& r, unsigned flags) {
