@@ -1,4 +1,5 @@
-// A bitmap's copies share its pixels until one of them changes: the change is that copy's alone.
+// A bitmap's copies share its pixels until one of them changes: the change is that copy's alone. A
+// region copy keeps the picture's size, its format and the region's pixels, and is zero elsewhere.
 #include "support/Pictures.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,50 @@ TEST(BitmapCopy, ACopyAnnouncesItsChange) {
     target.OnChange = [&changes](TObject*) { ++changes; };
     target.Assign(original);
     EXPECT_EQ(changes, 1);
+}
+
+// A picture of the depth whose pixel values (colour indices below 8 bits) vary from pixel to pixel.
+TBitmap ofDepth(int bpp) {
+    std::vector<std::uint32_t> table;
+    for (std::uint32_t i = 0; i < 16; ++i)
+        table.push_back(0x102030u * (i + 1) & 0xFFFFFFu);
+    TBitmap b;
+    b.SetPixels(bmp::MakeStore(
+        11, 4, bpp,
+        [bpp](int x, int y) -> std::uint32_t {
+            if (bpp == 24)
+                return Gradient(x, y, 3);
+            return static_cast<std::uint32_t>(x + 3 * y + 1) % (bpp == 1 ? 2u : 16u);
+        },
+        table));
+    return b;
+}
+
+TEST(BitmapRegion, KeepsTheRegionAndClearsTheRestAtEveryDepth) {
+    for (const int bpp : {1, 4, 24}) {
+        const TBitmap original = ofDepth(bpp);
+        const TBitmap zero = [&] {
+            TBitmap b;
+            b.SetPixels(bmp::MakeStore(
+                11, 4, bpp, [](int, int) { return 0u; },
+                std::vector<std::uint32_t>(original.Pixels().colorTable())));
+            return b;
+        }();
+        for (const auto& [w, h] : {std::pair{11, 4}, {20, 9}, {10, 4}, {11, 3}, {3, 2}, {0, 4}, {-1, -1}}) {
+            const TBitmap region = original.CopyRegion(w, h);
+            ASSERT_EQ(region.Width(), 11);
+            ASSERT_EQ(region.Height(), 4);
+            EXPECT_EQ(region.Pixels().bitsPerPixel(), bpp);
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 11; ++x) {
+                    const bool inside = x < w && y < h;
+                    EXPECT_EQ(region.Pixels().rgb(x, y), (inside ? original : zero).Pixels().rgb(x, y))
+                        << bpp << " bits, region " << w << " x " << h << ", pixel " << x << ", " << y;
+                }
+            EXPECT_EQ(region.Rgb().At(10, 3), 0xFF000000u | region.Pixels().rgb(10, 3));
+        }
+        EXPECT_EQ(original.Pixels().rgb(10, 3), ofDepth(bpp).Pixels().rgb(10, 3));
+    }
 }
 
 } // namespace
