@@ -200,21 +200,20 @@ TEST(CataloguePrinter, RefusesATabOrALineBreakAnywhereInALine) {
         CatalogueList list;
         std::string message;
     };
-    const auto record = [](AnsiString value) {
-        return CatalogueRecord{
-            {{AssignKind::Text, "Edit1", "fine"}, {AssignKind::Text, "Edit2", std::move(value)}}};
+    const auto record = [](std::string_view value) {
+        return CatalogueRecord{{{AssignKind::Text, "Edit1", "fine"}, {AssignKind::Text, "Edit2", value}}};
     };
     const Case cases[] = {
         {"a tab in a value",
-         {"Form4", "ListBox2", {"001", "002"}, {record("a"), record("a\tb")}},
+         {"Form4", "ListBox2", {"001", "002"}, {record("a"), record("a\tb")}, {}},
          "Form4 ListBox2 row 1 text: a tab or a line break"},
-        {"a line feed in a value", {"Form4", "ListBox2", {"001"}, {record("a\n")}}, "row 0 text"},
-        {"a carriage return in a value", {"Form4", "ListBox2", {"001"}, {record("\ra")}}, "row 0 text"},
-        {"a tab in an item", {"Form4", "ListBox2", {"001\t"}, {record("a")}}, "row 0 item"},
+        {"a line feed in a value", {"Form4", "ListBox2", {"001"}, {record("a\n")}, {}}, "row 0 text"},
+        {"a carriage return in a value", {"Form4", "ListBox2", {"001"}, {record("\ra")}, {}}, "row 0 text"},
+        {"a tab in an item", {"Form4", "ListBox2", {"001\t"}, {record("a")}, {}}, "row 0 item"},
         {"a line feed in a target",
-         {"Form4", "ListBox2", {"001"}, {{{{AssignKind::Clear, "Rich\nEdit1", ""}}}}},
+         {"Form4", "ListBox2", {"001"}, {{{{AssignKind::Clear, "Rich\nEdit1", ""}}}}, {}},
          "row 0 clear"},
-        {"a tab in the list's name", {"Form4", "List\tBox2", {"001"}, {record("a")}}, "row 0 item"},
+        {"a tab in the list's name", {"Form4", "List\tBox2", {"001"}, {record("a")}, {}}, "row 0 item"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

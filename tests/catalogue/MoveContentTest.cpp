@@ -166,7 +166,7 @@ TEST(MoveContent, ListBox1ClickMakes1250QueriesAndFiveTextsARowInTheirOrder) {
         std::vector<std::string> targets;
         for (const FieldAssignment& f : r.fields) {
             EXPECT_EQ(f.kind, AssignKind::Text);
-            targets.push_back(f.target);
+            targets.emplace_back(f.target);
         }
         ASSERT_EQ(targets, order);
     }

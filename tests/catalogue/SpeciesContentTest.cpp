@@ -97,13 +97,13 @@ TEST(SpeciesContent, EveryRecordAssignsThePictureTheFourEditsAndTheDescription) 
             std::vector<AnsiString> description;
             if (f[5].kind == AssignKind::Text) {
                 EXPECT_EQ(f.size(), 6u);
-                description.push_back(f[5].value);
+                description.emplace_back(f[5].value);
             } else {
                 EXPECT_EQ(f[5].kind, AssignKind::Clear);
                 EXPECT_EQ(f[5].value, "");
                 for (std::size_t k = 6; k < f.size(); ++k) {
                     EXPECT_EQ(f[k].kind, AssignKind::Line);
-                    description.push_back(f[k].value);
+                    description.emplace_back(f[k].value);
                 }
             }
             for (std::size_t k = 5; k < f.size(); ++k)

@@ -152,7 +152,7 @@ TEST(TmHmContent, EachHandlerAsksOnlyItsListSixTimesARowInTheFieldsOrder) {
         for (const CatalogueRecord& r : list->records) {
             std::vector<std::string> targets;
             for (const FieldAssignment& f : r.fields)
-                targets.push_back(f.target);
+                targets.emplace_back(f.target);
             ASSERT_EQ(targets, order);
         }
     }
