@@ -17,7 +17,7 @@ CatalogueList Build() {
         if (static_cast<std::size_t>(row.number) > species.size())
             throw Exception("No species " + std::to_string(row.number) + " for its description");
         const Species& s = species[static_cast<std::size_t>(row.number - 1)];
-        c.items.push_back(s.numberText + " - " + s.englishName + AnsiString(row.itemEnd));
+        c.items.push_back(s.numberText + " - " + AnsiString(s.englishName) + AnsiString(row.itemEnd));
         CatalogueRecord r;
         r.fields.reserve(2);
         r.fields.push_back({AssignKind::Text, "RichEdit1", row.firstVersion});

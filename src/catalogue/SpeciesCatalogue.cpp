@@ -20,7 +20,7 @@ CatalogueRecord RecordOf(const Species& s, std::string_view picture) {
         r.fields.push_back({AssignKind::Text, "RichEdit1", s.description.front()});
     } else {
         r.fields.push_back({AssignKind::Clear, "RichEdit1", {}});
-        for (const AnsiString& line : s.description)
+        for (const std::string_view line : s.description)
             r.fields.push_back({AssignKind::Line, "RichEdit1", line});
     }
     return r;

@@ -39,7 +39,7 @@ std::vector<std::string> ExpectedSpeciesLines() {
             const std::string row = prefix + std::to_string(i) + "\t";
             lines.push_back(row + "picture\tImage1\tImages\\" + s.numberText +
                             (firstGeneration ? ".bmp" : ".jpg"));
-            const AnsiString* texts[] = {&s.englishName, &s.heightWeight, &s.type, &s.chain};
+            const std::string_view* texts[] = {&s.englishName, &s.heightWeight, &s.type, &s.chain};
             for (int k = 0; k < 4; ++k)
                 lines.push_back(row + "text\tEdit" + std::to_string(k + 1) + "\t" +
                                 cp1251::toUtf8(*texts[k]));
@@ -47,7 +47,7 @@ std::vector<std::string> ExpectedSpeciesLines() {
                 lines.push_back(row + "text\tRichEdit1\t" + cp1251::toUtf8(s.description.at(0)));
             } else {
                 lines.push_back(row + "clear\tRichEdit1\t");
-                for (const AnsiString& line : s.description)
+                for (const std::string_view line : s.description)
                     lines.push_back(row + "line\tRichEdit1\t" + cp1251::toUtf8(line));
             }
         }

@@ -28,7 +28,7 @@ TEST(DescriptionContent, TwoHundredFiftyOneItemsNamedAfterTheSpeciesCatalogue) {
         std::snprintf(number, sizeof number, "%03zu", i + 1);
         // The one deviation: row 49 ends with a blank the species window's name does not have.
         const AnsiString expected =
-            AnsiString(number) + " - " + AllSpecies()[i].englishName + (i == 49 ? " " : "");
+            AnsiString(number) + " - " + AnsiString(AllSpecies()[i].englishName) + (i == 49 ? " " : "");
         EXPECT_EQ(item, expected);
         EXPECT_LE(item.size(), 20u);
         EXPECT_EQ(item.back() == ' ', i == 49);

@@ -16,7 +16,7 @@ inline bool IsTypeName(const std::string& s) {
     return std::find(std::begin(kTypeNames), std::end(kTypeNames), s) != std::end(kTypeNames);
 }
 
-inline std::string U(const AnsiString& s) {
+inline std::string U(std::string_view s) {
     return cp1251::toUtf8(s);
 }
 
