@@ -18,7 +18,7 @@ CatalogueList BuildMoves() {
     c.items.reserve(AllMoves().size());
     c.records.reserve(AllMoves().size());
     for (const Move& m : AllMoves()) {
-        c.items.push_back(m.name);
+        c.items.emplace_back(m.name);
         c.records.push_back(Texts({{"RichEdit1", m.description},
                                    {"RichEdit2", m.type},
                                    {"Edit3", m.pp},
@@ -33,7 +33,7 @@ CatalogueList BuildTmHm(const char* list, const std::vector<TmHm>& entries) {
     c.items.reserve(entries.size());
     c.records.reserve(entries.size());
     for (const TmHm& t : entries) {
-        c.items.push_back(t.number);
+        c.items.emplace_back(t.number);
         c.records.push_back(Texts({{"RichEdit1", t.description},
                                    {"Edit1", t.move},
                                    {"Edit2", t.type},

@@ -61,8 +61,8 @@ std::vector<std::string> ExpectedSpeciesLines() {
 // then each record's texts in the handler's order.
 std::vector<std::string> ExpectedMoveLines() {
     std::vector<std::string> lines;
-    using Field = std::pair<const char*, const AnsiString*>;
-    const auto list = [&](const std::string& prefix, const std::vector<const AnsiString*>& items,
+    using Field = std::pair<const char*, const std::string_view*>;
+    const auto list = [&](const std::string& prefix, const std::vector<const std::string_view*>& items,
                           const std::vector<std::vector<Field>>& records) {
         for (std::size_t i = 0; i < items.size(); ++i)
             lines.push_back(prefix + std::to_string(i) + "\titem\t-\t" + cp1251::toUtf8(*items[i]));
@@ -71,7 +71,7 @@ std::vector<std::string> ExpectedMoveLines() {
                 lines.push_back(prefix + std::to_string(i) + "\ttext\t" + target + "\t" +
                                 cp1251::toUtf8(*value));
     };
-    std::vector<const AnsiString*> items;
+    std::vector<const std::string_view*> items;
     std::vector<std::vector<Field>> records;
     for (const Move& m : AllMoves()) {
         items.push_back(&m.name);

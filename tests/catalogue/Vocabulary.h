@@ -21,6 +21,6 @@ inline std::string U(std::string_view s) {
 }
 
 // A decimal above 0 without sign, unit, blank or leading zero.
-inline bool PlainNumber(const std::string& s) {
+inline bool PlainNumber(std::string_view s) {
     return !s.empty() && s[0] != '0' && s.find_first_not_of("0123456789") == std::string::npos;
 }
