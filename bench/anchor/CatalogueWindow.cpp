@@ -11,7 +11,7 @@ namespace anchor {
 
 namespace {
 
-QString text(const AnsiString& value) {
+QString text(std::string_view value) {
     return QString::fromStdString(cp1251::toUtf8(value));
 }
 
@@ -50,7 +50,7 @@ CatalogueWindow::CatalogueWindow(const std::string& window) {
                 if (a.kind == AssignKind::Picture)
                     pictures = true;
                 else if (std::find(fields.begin(), fields.end(), a.target) == fields.end())
-                    fields.push_back(a.target);
+                    fields.emplace_back(a.target);
             }
     }
     std::sort(fields.begin(), fields.end(), fieldOrder);
@@ -91,7 +91,7 @@ void CatalogueWindow::fill(const CatalogueRecord& record) {
     for (const FieldAssignment& a : record.fields) {
         switch (a.kind) {
         case AssignKind::Picture: {
-            std::string path = a.value;
+            std::string path(a.value);
             std::replace(path.begin(), path.end(), '\\', '/');
             picture_->setPixmap(QPixmap(QString::fromStdString(path)));
             break;

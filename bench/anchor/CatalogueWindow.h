@@ -29,8 +29,8 @@ public:
 private:
     void fill(const CatalogueRecord& record);
     std::vector<QListWidget*> lists_;
-    std::map<std::string, QLineEdit*> edits_;
-    std::map<std::string, QTextEdit*> boxes_;
+    std::map<std::string, QLineEdit*, std::less<>> edits_;
+    std::map<std::string, QTextEdit*, std::less<>> boxes_;
     QLabel* picture_ = nullptr;
 };
 

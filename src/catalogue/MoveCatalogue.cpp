@@ -5,17 +5,20 @@
 
 namespace {
 
-CatalogueRecord Texts(std::initializer_list<std::pair<const char*, AnsiString>> fields) {
+CatalogueRecord Texts(std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
     CatalogueRecord r;
+    r.fields.reserve(fields.size());
     for (const auto& [target, value] : fields)
         r.fields.push_back({AssignKind::Text, target, value});
     return r;
 }
 
 CatalogueList BuildMoves() {
-    CatalogueList c{"Form1", "ListBox1", {}, {}};
+    CatalogueList c{"Form1", "ListBox1", {}, {}, {}};
+    c.items.reserve(AllMoves().size());
+    c.records.reserve(AllMoves().size());
     for (const Move& m : AllMoves()) {
-        c.items.push_back(m.name);
+        c.items.emplace_back(m.name);
         c.records.push_back(Texts({{"RichEdit1", m.description},
                                    {"RichEdit2", m.type},
                                    {"Edit3", m.pp},
@@ -26,9 +29,11 @@ CatalogueList BuildMoves() {
 }
 
 CatalogueList BuildTmHm(const char* list, const std::vector<TmHm>& entries) {
-    CatalogueList c{"Form2", list, {}, {}};
+    CatalogueList c{"Form2", list, {}, {}, {}};
+    c.items.reserve(entries.size());
+    c.records.reserve(entries.size());
     for (const TmHm& t : entries) {
-        c.items.push_back(t.number);
+        c.items.emplace_back(t.number);
         c.records.push_back(Texts({{"RichEdit1", t.description},
                                    {"Edit1", t.move},
                                    {"Edit2", t.type},

@@ -9,9 +9,8 @@ std::vector<Move> Build() {
     all.reserve(move_data::kMoveCount);
     for (std::size_t i = 0; i < move_data::kMoveCount; ++i) {
         const move_data::Move& row = move_data::kMoves[i];
-        all.push_back({AnsiString(row.name), AnsiString(move_data::kTexts[row.text]), row.text,
-                       AnsiString(row.type), AnsiString(row.pp), AnsiString(row.power),
-                       AnsiString(row.accuracy)});
+        all.push_back(
+            {row.name, move_data::kTexts[row.text], row.text, row.type, row.pp, row.power, row.accuracy});
     }
     return all;
 }

@@ -16,17 +16,16 @@ std::vector<Species> Build() {
         char digits[8];
         std::snprintf(digits, sizeof digits, "%03d", row.number);
         s.numberText = digits;
-        s.russianName = AnsiString(row.russianName);
-        s.item = s.numberText + " - " + s.russianName;
-        s.englishName = AnsiString(row.englishName);
-        s.heightWeight = AnsiString(row.heightWeight);
-        s.type = AnsiString(row.type);
-        s.chain = AnsiString(row.chain);
+        s.russianName = row.russianName;
+        s.item = s.numberText + " - " + AnsiString(row.russianName);
+        s.englishName = row.englishName;
+        s.heightWeight = row.heightWeight;
+        s.type = row.type;
+        s.chain = row.chain;
         s.family = row.family;
         s.stage = row.stage;
         s.descriptionForm = row.lines ? DescriptionForm::Lines : DescriptionForm::Text;
-        for (int k = 0; k < row.descriptionCount; ++k)
-            s.description.emplace_back(row.description[k]);
+        s.description.assign(row.description, row.description + row.descriptionCount);
         all.push_back(std::move(s));
     }
     return all;

@@ -1,7 +1,9 @@
 #pragma once
-// The 251 species of the catalogue, compiled in from data/species-*.tsv. Texts are code page 1251.
+// The 251 species of the catalogue, compiled in from data/species-*.tsv. Texts are code page 1251;
+// those the data holds as they are are views of it.
 #include "Cp1251.h"
 
+#include <string_view>
 #include <vector>
 
 enum class DescriptionForm {
@@ -10,18 +12,18 @@ enum class DescriptionForm {
 };
 
 struct Species {
-    int number = 0;         // 1 to 251
-    AnsiString numberText;  // "001"
-    AnsiString russianName; // shown only in the list row
-    AnsiString item;        // the list row: "001 - " and the Russian name
-    AnsiString englishName;
-    AnsiString heightWeight;
-    AnsiString type;
-    AnsiString chain;
+    int number = 0;               // 1 to 251
+    AnsiString numberText;        // "001"
+    std::string_view russianName; // shown only in the list row
+    AnsiString item;              // the list row: "001 - " and the Russian name
+    std::string_view englishName;
+    std::string_view heightWeight;
+    std::string_view type;
+    std::string_view chain;
     int family = 0; // the number of the family's first stage; kept as data, not shown
     int stage = 0;  // 1 for the first stage
     DescriptionForm descriptionForm = DescriptionForm::Text;
-    std::vector<AnsiString> description; // the one text, or the lines in order
+    std::vector<std::string_view> description; // the one text, or the lines in order
 };
 
 // Ordered by number; AllSpecies()[i] is species i + 1.

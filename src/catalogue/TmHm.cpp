@@ -9,8 +9,7 @@ std::vector<TmHm> Build(const move_data::TmHm* rows, std::size_t count) {
     all.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const move_data::TmHm& r = rows[i];
-        all.push_back({AnsiString(r.number), AnsiString(r.move), AnsiString(r.description),
-                       AnsiString(r.type), AnsiString(r.pp), AnsiString(r.power), AnsiString(r.accuracy)});
+        all.push_back({r.number, r.move, r.description, r.type, r.pp, r.power, r.accuracy});
     }
     return all;
 }

@@ -12,13 +12,13 @@ TForm4* Form4 = nullptr;
 namespace {
 
 // The row of the species whose picture file this is: what the picture shows, once it is loaded.
-AnsiString speciesPictured(const AnsiString& fileName) {
+AnsiString speciesPictured(std::string_view fileName) {
     for (const CatalogueList* list : {&FirstGenerationCatalogue(), &SecondGenerationCatalogue()})
         for (std::size_t row = 0; row < list->records.size(); ++row)
             for (const FieldAssignment& f : list->records[row].fields)
                 if (f.kind == AssignKind::Picture && f.value == fileName)
                     return list->items[row];
-    return fileName;
+    return AnsiString(fileName);
 }
 
 } // namespace
@@ -29,7 +29,7 @@ public:
     void Assign(const FieldAssignment& a) override {
         switch (a.kind) {
         case AssignKind::Picture:
-            form_.LoadPicture(a.value);
+            form_.LoadPicture(AnsiString(a.value));
             form_.Image1->AccessibleName = speciesPictured(a.value);
             return;
         case AssignKind::Text:
@@ -39,7 +39,7 @@ public:
             form_.RichEdit1->Clear();
             return;
         case AssignKind::Line:
-            form_.RichEdit1->AddLine(a.value);
+            form_.RichEdit1->AddLine(AnsiString(a.value));
             return;
         }
     }

@@ -183,10 +183,10 @@ void TextFields::Assign(const FieldAssignment& a) {
     if (a.kind == AssignKind::Text) {
         for (const auto& [name, edit] : edits_)
             if (name == a.target)
-                return edit->SetText(a.value);
+                return edit->SetText(AnsiString(a.value));
         for (const auto& [name, box] : boxes_)
             if (name == a.target)
-                return box->SetText(a.value);
+                return box->SetText(AnsiString(a.value));
     }
-    throw Exception("No text field " + a.target);
+    throw Exception("No text field " + AnsiString(a.target));
 }

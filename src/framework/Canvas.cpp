@@ -138,11 +138,17 @@ void TCanvas::DrawBlock(
 
 void TCanvas::DrawTransparent(int x, int y, const TRgbImage& image, Rgb32 transparent) {
     transparent |= 0xFF000000u;
-    for (int j = 0; j < image.Height; ++j)
-        for (int i = 0; i < image.Width; ++i)
-            if (const Rgb32 p = image.At(i, j) | 0xFF000000u; p != transparent)
-                plot(x + i, y + j, p);
-    notify({x, y, x + image.Width, y + image.Height});
+    // Clipped once for the block, not once a pixel: every button paints its picture this way.
+    DrawBlock(x, y, image.Width, image.Height,
+              [&image, transparent](int sx, int sy, int w, int h, Rgb32* target, std::size_t stride) {
+                  for (int j = 0; j < h; ++j, target += stride) {
+                      const Rgb32* from =
+                          image.Pixels.data() + static_cast<std::size_t>(sy + j) * image.Width + sx;
+                      for (int i = 0; i < w; ++i)
+                          if (const Rgb32 p = from[i] | 0xFF000000u; p != transparent)
+                              target[i] = p;
+                  }
+              });
 }
 
 namespace {
@@ -221,7 +227,12 @@ int TCanvas::TextHeight(const AnsiString& text) const {
 }
 
 int TCanvas::TextWidth(const AnsiString& text) const {
-    return TextMetrics(Font).horizontalAdvance(prepare(text, DT_NOPREFIX | DT_SINGLELINE).text);
+    return TextExtent(text).cx;
+}
+
+TSize TCanvas::TextExtent(const AnsiString& text) const {
+    const QFontMetrics fm = TextMetrics(Font);
+    return {fm.horizontalAdvance(prepare(text, DT_NOPREFIX | DT_SINGLELINE).text), fm.height()};
 }
 
 int TCanvas::DrawText(const AnsiString& text, TRect& r, unsigned flags) {

@@ -36,6 +36,12 @@ struct TBrush {
     TBrushStyle Style = TBrushStyle::bsSolid;
 };
 
+struct TSize {
+    int cx = 0;
+    int cy = 0;
+    bool operator==(const TSize&) const = default;
+};
+
 struct TFont {
     AnsiString Name = "MS Sans Serif";
     int Height = 11; // character height in pixels, never points
@@ -77,6 +83,8 @@ public:
     void DrawTransparent(int x, int y, const TRgbImage& image, Rgb32 transparent);
     int TextHeight(const AnsiString& text) const;
     int TextWidth(const AnsiString& text) const;
+    // Width and height at once, from one lookup of the font.
+    TSize TextExtent(const AnsiString& text) const;
     // One line into r with the DT_* flags used here: alignment, vertical centring of a single line, tabs
     // expanded to stops every eight average character widths, "&" prefixes, clipping to r unless
     // DT_NOCLIP. Without DT_SINGLELINE the text ends at its first CR or LF. Returns the text's height.

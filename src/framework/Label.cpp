@@ -12,7 +12,8 @@ void TLabel::SetCaption(const AnsiString& caption) {
 
 void TLabel::autoSize() {
     Canvas().Font = Font();
-    SetBounds(Left(), Top(), Canvas().TextWidth(caption_), Canvas().TextHeight(caption_));
+    const TSize size = Canvas().TextExtent(caption_);
+    SetBounds(Left(), Top(), size.cx, size.cy);
 }
 
 void TLabel::Paint() {

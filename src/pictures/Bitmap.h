@@ -1,7 +1,12 @@
 #pragma once
 // A device-independent bitmap: the file's own depth, colour table and rows, decoded completely on load.
+// Copies share their pixels (and the RGB made of them) until one is loaded or given new pixels: the
+// windows hold many copies of a few pictures.
 #include "Graphic.h"
 #include "PixelStore.h"
+
+#include <memory>
+#include <mutex>
 
 class TBitmap : public TGraphic {
 public:
@@ -11,13 +16,13 @@ public:
     void Assign(const TBitmap& other) { *this = other; }
 
     void LoadFromStream(std::span<const std::uint8_t> data) override;
-    int Width() const override { return pixels_.width(); }
-    int Height() const override { return pixels_.height(); }
+    int Width() const override { return Pixels().width(); }
+    int Height() const override { return Pixels().height(); }
     // A one-to-one block transfer of all pixels to rect's top-left corner.
     void Draw(TCanvas& canvas, const TRect& rect) override;
-    bool HasPalette() const override { return pixels_.hasPalette(); }
+    bool HasPalette() const override { return Pixels().hasPalette(); }
 
-    const PixelStore& Pixels() const { return pixels_; }
+    const PixelStore& Pixels() const;
     void SetPixels(PixelStore pixels);
     // The pixels as RGB, converted once per change.
     const TRgbImage& Rgb() const;
@@ -32,7 +37,12 @@ protected:
 
 private:
     void announceLoad();
-    PixelStore pixels_;
-    mutable TRgbImage rgb_;
-    mutable bool rgbValid_ = false;
+    // Never changed once made, but for the RGB, which is made once on first use.
+    struct Content {
+        explicit Content(PixelStore p) : pixels(std::move(p)) {}
+        PixelStore pixels;
+        std::once_flag rgbMade;
+        TRgbImage rgb;
+    };
+    std::shared_ptr<Content> content_; // none while empty
 };

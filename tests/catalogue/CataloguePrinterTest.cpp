@@ -39,7 +39,7 @@ std::vector<std::string> ExpectedSpeciesLines() {
             const std::string row = prefix + std::to_string(i) + "\t";
             lines.push_back(row + "picture\tImage1\tImages\\" + s.numberText +
                             (firstGeneration ? ".bmp" : ".jpg"));
-            const AnsiString* texts[] = {&s.englishName, &s.heightWeight, &s.type, &s.chain};
+            const std::string_view* texts[] = {&s.englishName, &s.heightWeight, &s.type, &s.chain};
             for (int k = 0; k < 4; ++k)
                 lines.push_back(row + "text\tEdit" + std::to_string(k + 1) + "\t" +
                                 cp1251::toUtf8(*texts[k]));
@@ -47,7 +47,7 @@ std::vector<std::string> ExpectedSpeciesLines() {
                 lines.push_back(row + "text\tRichEdit1\t" + cp1251::toUtf8(s.description.at(0)));
             } else {
                 lines.push_back(row + "clear\tRichEdit1\t");
-                for (const AnsiString& line : s.description)
+                for (const std::string_view line : s.description)
                     lines.push_back(row + "line\tRichEdit1\t" + cp1251::toUtf8(line));
             }
         }
@@ -61,8 +61,8 @@ std::vector<std::string> ExpectedSpeciesLines() {
 // then each record's texts in the handler's order.
 std::vector<std::string> ExpectedMoveLines() {
     std::vector<std::string> lines;
-    using Field = std::pair<const char*, const AnsiString*>;
-    const auto list = [&](const std::string& prefix, const std::vector<const AnsiString*>& items,
+    using Field = std::pair<const char*, const std::string_view*>;
+    const auto list = [&](const std::string& prefix, const std::vector<const std::string_view*>& items,
                           const std::vector<std::vector<Field>>& records) {
         for (std::size_t i = 0; i < items.size(); ++i)
             lines.push_back(prefix + std::to_string(i) + "\titem\t-\t" + cp1251::toUtf8(*items[i]));
@@ -71,7 +71,7 @@ std::vector<std::string> ExpectedMoveLines() {
                 lines.push_back(prefix + std::to_string(i) + "\ttext\t" + target + "\t" +
                                 cp1251::toUtf8(*value));
     };
-    std::vector<const AnsiString*> items;
+    std::vector<const std::string_view*> items;
     std::vector<std::vector<Field>> records;
     for (const Move& m : AllMoves()) {
         items.push_back(&m.name);
@@ -200,21 +200,20 @@ TEST(CataloguePrinter, RefusesATabOrALineBreakAnywhereInALine) {
         CatalogueList list;
         std::string message;
     };
-    const auto record = [](AnsiString value) {
-        return CatalogueRecord{
-            {{AssignKind::Text, "Edit1", "fine"}, {AssignKind::Text, "Edit2", std::move(value)}}};
+    const auto record = [](std::string_view value) {
+        return CatalogueRecord{{{AssignKind::Text, "Edit1", "fine"}, {AssignKind::Text, "Edit2", value}}};
     };
     const Case cases[] = {
         {"a tab in a value",
-         {"Form4", "ListBox2", {"001", "002"}, {record("a"), record("a\tb")}},
+         {"Form4", "ListBox2", {"001", "002"}, {record("a"), record("a\tb")}, {}},
          "Form4 ListBox2 row 1 text: a tab or a line break"},
-        {"a line feed in a value", {"Form4", "ListBox2", {"001"}, {record("a\n")}}, "row 0 text"},
-        {"a carriage return in a value", {"Form4", "ListBox2", {"001"}, {record("\ra")}}, "row 0 text"},
-        {"a tab in an item", {"Form4", "ListBox2", {"001\t"}, {record("a")}}, "row 0 item"},
+        {"a line feed in a value", {"Form4", "ListBox2", {"001"}, {record("a\n")}, {}}, "row 0 text"},
+        {"a carriage return in a value", {"Form4", "ListBox2", {"001"}, {record("\ra")}, {}}, "row 0 text"},
+        {"a tab in an item", {"Form4", "ListBox2", {"001\t"}, {record("a")}, {}}, "row 0 item"},
         {"a line feed in a target",
-         {"Form4", "ListBox2", {"001"}, {{{{AssignKind::Clear, "Rich\nEdit1", ""}}}}},
+         {"Form4", "ListBox2", {"001"}, {{{{AssignKind::Clear, "Rich\nEdit1", ""}}}}, {}},
          "row 0 clear"},
-        {"a tab in the list's name", {"Form4", "List\tBox2", {"001"}, {record("a")}}, "row 0 item"},
+        {"a tab in the list's name", {"Form4", "List\tBox2", {"001"}, {record("a")}, {}}, "row 0 item"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

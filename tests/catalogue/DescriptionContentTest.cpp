@@ -28,7 +28,7 @@ TEST(DescriptionContent, TwoHundredFiftyOneItemsNamedAfterTheSpeciesCatalogue) {
         std::snprintf(number, sizeof number, "%03zu", i + 1);
         // The one deviation: row 49 ends with a blank the species window's name does not have.
         const AnsiString expected =
-            AnsiString(number) + " - " + AllSpecies()[i].englishName + (i == 49 ? " " : "");
+            AnsiString(number) + " - " + AnsiString(AllSpecies()[i].englishName) + (i == 49 ? " " : "");
         EXPECT_EQ(item, expected);
         EXPECT_LE(item.size(), 20u);
         EXPECT_EQ(item.back() == ' ', i == 49);
@@ -45,8 +45,8 @@ TEST(DescriptionContent, EveryRecordGivesBothRichEditsOneEnglishParagraphInItsRa
         EXPECT_EQ(f[0].target, "RichEdit1");
         EXPECT_EQ(f[1].kind, AssignKind::Text);
         EXPECT_EQ(f[1].target, "RichEdit2");
-        const AnsiString& first = f[0].value;
-        const AnsiString& second = f[1].value;
+        const AnsiString first(f[0].value);
+        const AnsiString second(f[1].value);
         if (i < 151) {
             EXPECT_GE(first.size(), 82u) << first;
             EXPECT_LE(first.size(), 103u) << first;
@@ -71,7 +71,9 @@ TEST(DescriptionContent, EveryRecordGivesBothRichEditsOneEnglishParagraphInItsRa
 
 TEST(DescriptionContent, TheHandlerAsksOncePerAssignmentInRowOrder) {
     struct Recorder : AssignmentTarget {
-        void Assign(const FieldAssignment& a) override { done.push_back(a.target + "=" + a.value); }
+        void Assign(const FieldAssignment& a) override {
+            done.push_back(AnsiString(a.target) + "=" + AnsiString(a.value));
+        }
         std::vector<AnsiString> done;
     } target;
     for (int selected : {0, 151, 250}) {
@@ -88,8 +90,8 @@ TEST(DescriptionContent, TheHandlerAsksOncePerAssignmentInRowOrder) {
         for (std::size_t k = 0; k < asked.size(); ++k)
             ASSERT_EQ(asked[k], static_cast<int>(k / 2));
         const auto& f = C().records[static_cast<std::size_t>(selected)].fields;
-        EXPECT_EQ(target.done,
-                  (std::vector<AnsiString>{"RichEdit1=" + f[0].value, "RichEdit2=" + f[1].value}));
+        EXPECT_EQ(target.done, (std::vector<AnsiString>{"RichEdit1=" + AnsiString(f[0].value),
+                                                        "RichEdit2=" + AnsiString(f[1].value)}));
     }
 }
 

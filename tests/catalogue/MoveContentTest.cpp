@@ -63,7 +63,7 @@ TEST(MoveContent, TheListHolds250UniqueNamesOfTheirFormInAscendingOrder) {
     ASSERT_EQ(MoveCatalogue().items.size(), 250u);
     std::set<std::string> folded;
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        const std::string& name = moves[i].name;
+        const std::string name(moves[i].name);
         SCOPED_TRACE("row " + std::to_string(i) + " " + name);
         EXPECT_EQ(MoveCatalogue().items[i], name);
         EXPECT_TRUE(NameForm(name));
@@ -73,7 +73,7 @@ TEST(MoveContent, TheListHolds250UniqueNamesOfTheirFormInAscendingOrder) {
             lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         EXPECT_TRUE(folded.insert(lower).second) << "equal to another name but for letter case";
         if (i > 0) {
-            EXPECT_TRUE(Before(moves[i - 1].name, name)) << "after " << moves[i - 1].name;
+            EXPECT_TRUE(Before(std::string(moves[i - 1].name), name)) << "after " << moves[i - 1].name;
         }
     }
 }
@@ -120,7 +120,7 @@ TEST(MoveContent, FiguresArePlainNumbersAnd112MovesHaveNoPower) {
         EXPECT_TRUE(m.power == "---" || PlainNumber(m.power)) << m.power;
         noPower += m.power == "---";
         ASSERT_TRUE(PlainNumber(m.accuracy)) << m.accuracy;
-        EXPECT_LE(std::stoi(m.accuracy), 100);
+        EXPECT_LE(std::stoi(std::string(m.accuracy)), 100);
     }
     EXPECT_EQ(noPower, 112);
 }
@@ -135,7 +135,7 @@ TEST(MoveContent, DescriptionsAre179ParagraphsWithinTheirLimitsEachStoredOnce) {
             ASSERT_GE(c, 0x20) << "a control character or line break";
         EXPECT_NE(m.description.front(), ' ');
         EXPECT_NE(m.description.back(), ' ');
-        indexesOf[m.description].insert(m.descriptionIndex);
+        indexesOf[AnsiString(m.description)].insert(m.descriptionIndex);
     }
     EXPECT_EQ(indexesOf.size(), 179u);
     EXPECT_EQ(MoveDescriptionCount(), 179u);
@@ -166,7 +166,7 @@ TEST(MoveContent, ListBox1ClickMakes1250QueriesAndFiveTextsARowInTheirOrder) {
         std::vector<std::string> targets;
         for (const FieldAssignment& f : r.fields) {
             EXPECT_EQ(f.kind, AssignKind::Text);
-            targets.push_back(f.target);
+            targets.emplace_back(f.target);
         }
         ASSERT_EQ(targets, order);
     }

@@ -17,10 +17,10 @@ struct Text {
 std::vector<Text> AllTexts() {
     std::vector<Text> texts;
     for (const Move& m : AllMoves())
-        texts.push_back({m.name, U(m.description)});
+        texts.push_back({std::string(m.name), U(m.description)});
     for (const auto* list : {&FirstTmHm(), &SecondTmHm()})
         for (const TmHm& t : *list)
-            texts.push_back({t.number + " " + t.move, U(t.description)});
+            texts.push_back({std::string(t.number) + " " + std::string(t.move), U(t.description)});
     return texts;
 }
 
@@ -88,8 +88,8 @@ TEST(MoveWording, TheAttackStatsAreCalledSilaAtakiAndSilaSpecialnoyAtaki) {
 // A stat change is "повышается/снижается на ступень", two steps "резко ... на две ступени"; no other verb
 // for a step.
 TEST(MoveWording, StatStepsRiseAndFallInOneVerbPairAndTwoStepsAreSharp) {
-    const char* const otherVerbs[] = {" растёт", " растут", " возрастает", " возрастают",
-                                      " падает", " падают",  "теряет ступень"};
+    const char* const otherVerbs[] = {" растёт", " растут", " возрастает",   " возрастают",
+                                      " падает", " падают", "теряет ступень"};
     for (const Text& t : AllTexts())
         for (std::size_t start = 0; start < t.text.size();) {
             std::size_t end = t.text.find(". ", start);
@@ -101,11 +101,13 @@ TEST(MoveWording, StatStepsRiseAndFallInOneVerbPairAndTwoStepsAreSharp) {
                 continue;
             if (sentence.find("две ступени") != std::string::npos) {
                 EXPECT_NE(sentence.find("езко"), std::string::npos)
-                    << t.where << ": two steps without \"резко\"\n" << sentence;
+                    << t.where << ": two steps without \"резко\"\n"
+                    << sentence;
             }
             for (const char* verb : otherVerbs)
                 EXPECT_EQ(sentence.find(verb), std::string::npos)
-                    << t.where << ": \"" << verb << "\", write повышается/снижается\n" << sentence;
+                    << t.where << ": \"" << verb << "\", write повышается/снижается\n"
+                    << sentence;
         }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 // Three rows of unequal length; each value names its row and place, so order mistakes show.
 CatalogueList SmallList() {
-    CatalogueList list{"Form9", "ListBox7", {"a", "b", "c"}, {}};
+    CatalogueList list{"Form9", "ListBox7", {"a", "b", "c"}, {}, {}};
     list.records.push_back({{{AssignKind::Picture, "Image1", "0.0"}, {AssignKind::Text, "Edit1", "0.1"}}});
     list.records.push_back({{{AssignKind::Text, "Edit1", "1.0"},
                              {AssignKind::Clear, "RichEdit1", ""},
@@ -27,8 +27,8 @@ public:
     explicit Recorder(std::optional<std::string> failOn = {}) : failOn_(std::move(failOn)) {}
     void Assign(const FieldAssignment& a) override {
         if (a.value == failOn_)
-            throw EFOpenError("cannot assign " + a.value);
-        made.push_back(a.value);
+            throw EFOpenError("cannot assign " + std::string(a.value));
+        made.emplace_back(a.value);
     }
     std::vector<std::string> made;
 

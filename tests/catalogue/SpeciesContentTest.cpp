@@ -61,7 +61,7 @@ TEST(SpeciesContent, TheTwoListsHold151And100SpeciesInNumberOrder) {
         char digits[8];
         std::snprintf(digits, sizeof digits, "%03d", s.number);
         EXPECT_EQ(s.numberText, digits);
-        EXPECT_EQ(s.item, s.numberText + " - " + s.russianName);
+        EXPECT_EQ(s.item, s.numberText + " - " + AnsiString(s.russianName));
     }
     EXPECT_EQ(FirstGenerationCatalogue().records.size(), 151u);
     EXPECT_EQ(FirstGenerationCatalogue().items.size(), 151u);
@@ -88,22 +88,22 @@ TEST(SpeciesContent, EveryRecordAssignsThePictureTheFourEditsAndTheDescription) 
             EXPECT_EQ(f[0].kind, AssignKind::Picture);
             EXPECT_EQ(f[0].target, "Image1");
             EXPECT_EQ(f[0].value, "Images\\" + s.numberText + list.extension);
-            const AnsiString* texts[] = {&s.englishName, &s.heightWeight, &s.type, &s.chain};
+            const std::string_view* texts[] = {&s.englishName, &s.heightWeight, &s.type, &s.chain};
             for (std::size_t k = 0; k < 4; ++k) {
                 EXPECT_EQ(f[1 + k].kind, AssignKind::Text);
                 EXPECT_EQ(f[1 + k].target, "Edit" + std::to_string(k + 1));
                 EXPECT_EQ(f[1 + k].value, *texts[k]);
             }
-            std::vector<AnsiString> description;
+            std::vector<std::string_view> description;
             if (f[5].kind == AssignKind::Text) {
                 EXPECT_EQ(f.size(), 6u);
-                description.push_back(f[5].value);
+                description.emplace_back(f[5].value);
             } else {
                 EXPECT_EQ(f[5].kind, AssignKind::Clear);
                 EXPECT_EQ(f[5].value, "");
                 for (std::size_t k = 6; k < f.size(); ++k) {
                     EXPECT_EQ(f[k].kind, AssignKind::Line);
-                    description.push_back(f[k].value);
+                    description.emplace_back(f[k].value);
                 }
             }
             for (std::size_t k = 5; k < f.size(); ++k)
@@ -158,11 +158,11 @@ TEST(SpeciesContent, DescriptionsKeepTheirLengthLimitsAndAreEachTheirOwn) {
     for (const Species& s : AllSpecies()) {
         SCOPED_TRACE("species " + s.numberText);
         AnsiString whole;
-        for (const AnsiString& part : s.description) {
+        for (const std::string_view part : s.description) {
             // One byte per character in code page 1251.
             EXPECT_LE(part.size(), s.descriptionForm == DescriptionForm::Text ? 243u : 245u);
             EXPECT_FALSE(part.empty());
-            whole += part + "\n";
+            whole += AnsiString(part) + "\n";
         }
         EXPECT_TRUE(seen.insert(whole).second) << "the same description as another species";
     }
@@ -177,7 +177,7 @@ TEST(SpeciesContent, DescriptionsNameTheLandOstrelAndKeepClearOfKnownMistakes) {
     for (const Species& s : AllSpecies()) {
         SCOPED_TRACE("species " + s.numberText);
         std::string whole;
-        for (const AnsiString& part : s.description)
+        for (const std::string_view part : s.description)
             whole += U(part) + "\n";
         for (const char* phrase : wrong)
             EXPECT_EQ(whole.find(phrase), std::string::npos) << phrase << " in: " << whole;
@@ -267,10 +267,10 @@ TEST(SpeciesContent, TheBlankDeviationsAreKeptByteForByte) {
     }
     EXPECT_NE(Number(61).heightWeight.find(AnsiString(cp(u8" м\\ "))), AnsiString::npos);
     for (int n : {17, 141}) {
-        const AnsiString& hw = Number(n).heightWeight;
+        const std::string_view hw = Number(n).heightWeight;
         EXPECT_EQ(hw.substr(hw.size() - 4), AnsiString(cp(u8" кг "))) << n;
     }
-    const AnsiString& chain = Number(3).chain;
+    const std::string_view chain = Number(3).chain;
     ASSERT_GE(chain.size(), 3u);
     EXPECT_EQ(chain.front(), ' ');
     EXPECT_EQ(chain.back(), ' ');
@@ -279,7 +279,7 @@ TEST(SpeciesContent, TheBlankDeviationsAreKeptByteForByte) {
 }
 
 TEST(SpeciesContent, NoOtherFieldBeginsOrEndsInABlank) {
-    const auto blankAtAnEnd = [](const AnsiString& s) {
+    const auto blankAtAnEnd = [](std::string_view s) {
         return !s.empty() && (s.front() == ' ' || s.back() == ' ');
     };
     for (const Species& s : AllSpecies()) {
@@ -293,14 +293,14 @@ TEST(SpeciesContent, NoOtherFieldBeginsOrEndsInABlank) {
         if (s.number != 3) {
             EXPECT_FALSE(blankAtAnEnd(s.chain));
         }
-        for (const AnsiString& part : s.description)
+        for (const std::string_view part : s.description)
             EXPECT_FALSE(blankAtAnEnd(part));
     }
 }
 
 // A capitalised Cyrillic word (a hyphen allowed), on the code page 1251 bytes: "А" to "Я" are 0xC0 to
 // 0xDF, "а" to "я" 0xE0 to 0xFF, "Ё" 0xA8, "ё" 0xB8.
-bool IsRussianName(const AnsiString& name) {
+bool IsRussianName(std::string_view name) {
     for (std::size_t i = 0; i < name.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(name[i]);
         const bool capital = (c >= 0xC0 && c <= 0xDF) || c == 0xA8;
@@ -321,8 +321,8 @@ TEST(SpeciesContent, NamesAreOurOwnUniqueAndFitTheirLists) {
         // The description window shows "NNN - " and the English name in 20 characters; its row 49 must
         // leave room for a trailing blank.
         EXPECT_LE(s.englishName.size(), s.number == 50 ? 13u : 14u) << U(s.englishName);
-        EXPECT_TRUE(russianNames.insert(s.russianName).second) << U(s.russianName) << " twice";
-        EXPECT_TRUE(englishNames.insert(s.englishName).second) << U(s.englishName) << " twice";
+        EXPECT_TRUE(russianNames.emplace(s.russianName).second) << U(s.russianName) << " twice";
+        EXPECT_TRUE(englishNames.emplace(s.englishName).second) << U(s.englishName) << " twice";
     }
 }
 

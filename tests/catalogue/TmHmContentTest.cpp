@@ -30,7 +30,7 @@ std::vector<std::string> RowTexts(int hms) {
 std::vector<std::string> Numbers(const std::vector<TmHm>& list) {
     std::vector<std::string> numbers;
     for (const TmHm& t : list)
-        numbers.push_back(t.number);
+        numbers.emplace_back(t.number);
     return numbers;
 }
 
@@ -44,15 +44,16 @@ TEST(TmHmContent, TheListsRunFromTM01ToHM05AndHM07) {
 TEST(TmHmContent, EveryEntryTeachesAMoveOfTheListADifferentOneWithinEachList) {
     std::map<AnsiString, const Move*> moves;
     for (const Move& m : AllMoves())
-        moves[m.name] = &m;
+        moves[AnsiString(m.name)] = &m;
     int sameMove = 0, sameMoveNewText = 0, ownText = 0, entries = 0;
     for (const auto* list : {&FirstTmHm(), &SecondTmHm()}) {
         std::set<AnsiString> taught;
         for (const TmHm& t : *list) {
-            SCOPED_TRACE(t.number + " " + t.move);
-            ASSERT_TRUE(moves.count(t.move)) << "no such move";
-            EXPECT_TRUE(taught.insert(t.move).second) << "taught twice";
-            ownText += t.description != moves[t.move]->description;
+            const AnsiString move(t.move);
+            SCOPED_TRACE(AnsiString(t.number) + " " + move);
+            ASSERT_TRUE(moves.count(move)) << "no such move";
+            EXPECT_TRUE(taught.insert(move).second) << "taught twice";
+            ownText += t.description != moves[move]->description;
             ++entries;
         }
     }
@@ -111,7 +112,7 @@ TEST(TmHmContent, FiguresArePlainNumbersAndPowerIsAbsentIn20And22Records) {
             SCOPED_TRACE(t.number);
             EXPECT_TRUE(PlainNumber(t.pp)) << t.pp;
             EXPECT_TRUE(t.power == "---" || PlainNumber(t.power)) << t.power;
-            EXPECT_TRUE(PlainNumber(t.accuracy) && std::stoi(t.accuracy) <= 100) << t.accuracy;
+            EXPECT_TRUE(PlainNumber(t.accuracy) && std::stoi(std::string(t.accuracy)) <= 100) << t.accuracy;
             count += t.power == "---";
         }
         return count;
@@ -152,7 +153,7 @@ TEST(TmHmContent, EachHandlerAsksOnlyItsListSixTimesARowInTheFieldsOrder) {
         for (const CatalogueRecord& r : list->records) {
             std::vector<std::string> targets;
             for (const FieldAssignment& f : r.fields)
-                targets.push_back(f.target);
+                targets.emplace_back(f.target);
             ASSERT_EQ(targets, order);
         }
     }

@@ -16,11 +16,11 @@ inline bool IsTypeName(const std::string& s) {
     return std::find(std::begin(kTypeNames), std::end(kTypeNames), s) != std::end(kTypeNames);
 }
 
-inline std::string U(const AnsiString& s) {
+inline std::string U(std::string_view s) {
     return cp1251::toUtf8(s);
 }
 
 // A decimal above 0 without sign, unit, blank or leading zero.
-inline bool PlainNumber(const std::string& s) {
+inline bool PlainNumber(std::string_view s) {
     return !s.empty() && s[0] != '0' && s.find_first_not_of("0123456789") == std::string::npos;
 }

@@ -42,8 +42,8 @@ protected:
     static const CatalogueRecord& record(int row) {
         return DescriptionCatalogue().records.at(static_cast<std::size_t>(row));
     }
-    static AnsiString firstText(int row) { return record(row).fields.at(0).value; }
-    static AnsiString secondText(int row) { return record(row).fields.at(1).value; }
+    static AnsiString firstText(int row) { return AnsiString(record(row).fields.at(0).value); }
+    static AnsiString secondText(int row) { return AnsiString(record(row).fields.at(1).value); }
 
     static void clickRow(int row) { ProgramFixture::clickRow(*Form3->ListBox1, row); }
     // A double click in the middle of the n-th word (counted from 0) of the rich edit's text, as the user

@@ -28,7 +28,8 @@ protected:
     }
     static std::vector<AnsiString> expected(int row) {
         const Move& m = AllMoves().at(static_cast<std::size_t>(row));
-        return {m.description, m.type, m.pp, m.power, m.accuracy};
+        return {AnsiString(m.description), AnsiString(m.type), AnsiString(m.pp), AnsiString(m.power),
+                AnsiString(m.accuracy)};
     }
     static QTextEdit* box(TRichEdit& edit) { return static_cast<QTextEdit*>(edit.Widget()); }
 };
@@ -167,15 +168,15 @@ TEST_F(MoveWindow, EveryNameFitsTheListEveryDescriptionItsBoxAndEveryTypeOneLine
     QTextEdit* description = box(*Form1->RichEdit1);
     QTextEdit* type = box(*Form1->RichEdit2);
     for (const Move& m : AllMoves()) {
-        Form1->RichEdit1->SetText(m.description);
-        Form1->RichEdit2->SetText(m.type);
+        Form1->RichEdit1->SetText(AnsiString(m.description));
+        Form1->RichEdit2->SetText(AnsiString(m.type));
         EXPECT_EQ(description->verticalScrollBar()->maximum(), 0) << m.name << ": the description runs over";
         EXPECT_EQ(type->document()->firstBlock().layout()->lineCount(), 1) << m.name << ": the type wraps";
         EXPECT_EQ(type->verticalScrollBar()->maximum(), 0) << m.name;
     }
     // The measure itself sees a text that runs over.
-    Form1->RichEdit1->SetText(AllMoves()[0].description + AllMoves()[1].description +
-                              AllMoves()[2].description);
+    Form1->RichEdit1->SetText(AnsiString(AllMoves()[0].description) + AnsiString(AllMoves()[1].description) +
+                              AnsiString(AllMoves()[2].description));
     EXPECT_GT(description->verticalScrollBar()->maximum(), 0);
 }
 

@@ -56,9 +56,14 @@ protected:
         if (s.descriptionForm == DescriptionForm::Text)
             description = s.description.at(0);
         else
-            for (const AnsiString& line : s.description)
-                description += line + "\r\n";
-        return {s.englishName, s.heightWeight, s.type, s.chain, description, std::to_string(pictureWidth)};
+            for (const std::string_view line : s.description)
+                description += AnsiString(line) + "\r\n";
+        return {AnsiString(s.englishName),
+                AnsiString(s.heightWeight),
+                AnsiString(s.type),
+                AnsiString(s.chain),
+                description,
+                std::to_string(pictureWidth)};
     }
 
     // Replaces the picture loading with a log of the names asked for.
@@ -95,7 +100,7 @@ TEST_F(SpeciesWindow, StartsWithNothingSelectedEmptyFieldsTheInitialPictureAndFo
         const Species& s = AllSpecies()[static_cast<std::size_t>(i)];
         TListBox& list = i < 151 ? *Form4->ListBox2 : *Form4->ListBox1;
         EXPECT_EQ(list.Items().at(static_cast<std::size_t>(i < 151 ? i : i - 151)),
-                  s.numberText + " - " + s.russianName);
+                  s.numberText + " - " + AnsiString(s.russianName));
     }
 }
 

@@ -27,7 +27,8 @@ protected:
     }
     static std::vector<AnsiString> expected(const std::vector<TmHm>& list, int row) {
         const TmHm& t = list.at(static_cast<std::size_t>(row));
-        return {t.description, t.move, t.type, t.pp, t.power, t.accuracy};
+        return {AnsiString(t.description), AnsiString(t.move),  AnsiString(t.type),
+                AnsiString(t.pp),          AnsiString(t.power), AnsiString(t.accuracy)};
     }
     static void toggle(TOutlookBtn& button) {
         click(button);
@@ -153,7 +154,7 @@ TEST_F(TmHmWindow, EveryRowTaughtNameAndDescriptionFitsItsControl) {
         for (const TmHm& t : *entries) {
             EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(ToQString(t.move)), name->width())
                 << t.move;
-            Form2->RichEdit1->SetText(t.description);
+            Form2->RichEdit1->SetText(AnsiString(t.description));
             EXPECT_EQ(description->verticalScrollBar()->maximum(), 0)
                 << t.number << ": the description runs over";
         }

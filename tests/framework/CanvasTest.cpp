@@ -71,4 +71,36 @@ TEST(Canvas, TransparentDrawingLeavesTheTransparentColourOut) {
     EXPECT_EQ(s.row(0), ".H.");
 }
 
+TEST(Canvas, TransparentDrawingKeepsToTheClipWhereverThePictureLies) {
+    // Two colours on the transparent black, which leaves out whatever its alpha byte.
+    const Rgb32 H = ColorToRGB(clBtnHighlight) & 0xFFFFFFu, S = ColorToRGB(clBtnShadow), T = 0x00000000u;
+    const TRgbImage img{4, 3, {H, T, S, H, T, H, T, S, S, S, T, H}};
+    const TPoint origin{1, 1};
+    const TRect clip{1, 1, 5, 3};
+    // Inside, beside each edge, across two corners, only the last row or column inside, wholly outside.
+    for (const TPoint at :
+         {TPoint{0, 0}, TPoint{-2, 0}, TPoint{3, 0}, TPoint{0, -2}, TPoint{0, 2}, TPoint{-2, -1},
+          TPoint{2, 1}, TPoint{-3, 0}, TPoint{1, -2}, TPoint{-4, 0}, TPoint{0, 5}}) {
+        Surface s(6, 4);
+        std::vector<TRect> changed;
+        TCanvas c({s.pixels.data(), 6, 4, 6}, origin, clip,
+                  [&changed](const TRect& r) { changed.push_back(r); });
+        c.DrawTransparent(at.X, at.Y, img, 0xFF000000u);
+        for (int by = 0; by < 4; ++by)
+            for (int bx = 0; bx < 6; ++bx) {
+                const int ix = bx - origin.X - at.X, iy = by - origin.Y - at.Y;
+                Rgb32 want = Surface::kBack;
+                if (clip.Contains({bx, by}) && ix >= 0 && ix < 4 && iy >= 0 && iy < 3 && img.At(ix, iy) != T)
+                    want = img.At(ix, iy) | 0xFF000000u;
+                EXPECT_EQ(s.pixels[static_cast<std::size_t>(by) * 6 + bx], want)
+                    << "picture at " << at.X << ", " << at.Y << ": buffer pixel " << bx << ", " << by;
+            }
+        // The change is announced once, for the picture's whole rectangle, as for a block transfer.
+        std::vector<TRect> block;
+        TCanvas b({s.pixels.data(), 6, 4, 6}, origin, clip, [&block](const TRect& r) { block.push_back(r); });
+        b.DrawBlock(at.X, at.Y, 4, 3, [](int, int, int, int, Rgb32*, std::size_t) {});
+        EXPECT_EQ(changed, block);
+    }
+}
+
 } // namespace

@@ -41,7 +41,7 @@ constexpr const char* kUsage =
 std::vector<art::SpeciesTraits> CatalogueSpecies() {
     std::vector<art::SpeciesTraits> out;
     for (const Species& s : AllSpecies())
-        out.push_back({s.number, s.type, s.family, s.stage});
+        out.push_back({s.number, AnsiString(s.type), s.family, s.stage});
     return out;
 }
 
