@@ -323,6 +323,16 @@ void TForm::ScaleToScreen() {
         c->ChangeScale(dpi, kLayoutPixelsPerInch);
 }
 
+void TForm::RemoveGraphicControl(TGraphicControl* control) {
+    std::erase(graphics_, control);
+}
+
+void TForm::RemoveWinControl(TWinControl* control) {
+    std::erase(windowed_, control);
+    if (activeControl_ == control)
+        activeControl_ = nullptr;
+}
+
 void TForm::SetActiveControl(TWinControl* control) {
     if (control && (!control->Visible() || !control->Enabled()))
         throw EInvalidOperation("Cannot focus a disabled or invisible window");

@@ -18,6 +18,9 @@ TGraphicControl::~TGraphicControl() {
     ForgetAccessibleControl(this);
     if (Application)
         Application->ForgetControl(this, false);
+    // What lay beneath shows again where the control was.
+    Invalidate();
+    Parent()->RemoveGraphicControl(this);
 }
 
 void TGraphicControl::Invalidate() {
