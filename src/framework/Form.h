@@ -101,6 +101,8 @@ private:
     friend class FormWindow;
     void applyGeometry();
     void centre();
+    // The window system reports the frame around this form's window.
+    void frameReported(const TMargins& margins);
     void frameChanged();
 
     std::unique_ptr<FormWindow> window_;

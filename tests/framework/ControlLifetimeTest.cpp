@@ -179,8 +179,8 @@ TEST_F(ControlLifetime, AControlGoneBeforeItsFormLeavesNothingBehind) {
         const auto& windows = form->WinControls();
         EXPECT_EQ(std::count(windows.begin(), windows.end(), gone), 0);
         EXPECT_EQ(form->ActiveControl(), nullptr);
-        EXPECT_EQ(app->HotControl(), nullptr);
-        EXPECT_EQ(app->CaptureControl(), nullptr);
+        EXPECT_EQ(app->Mouse().Hot(), nullptr);
+        EXPECT_EQ(app->Mouse().Capture(), nullptr);
 
         useTheWindow();
         // What lay beneath shows again where the control was.
