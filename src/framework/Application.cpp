@@ -6,7 +6,6 @@
 #include "Fonts.h"
 #include "Form.h"
 #include "FormWindow.h"
-#include "GraphicControl.h"
 #include "QtIcon.h"
 #include "QtText.h"
 #include "ShortCutWatch.h"
@@ -31,16 +30,13 @@ AnsiString messageOf(const std::exception& e) {
     return e.what();
 }
 
-// A form hears nothing when the pointer jumps from one of its windowless controls straight into one of
-// its child windows (it stays under the pointer), so the hot control is left here whenever any other
-// window than its form's surface is entered: a child, another form, a message box.
+// Tells the mouse routing of every window the pointer enters.
 class PointerWatch : public QObject {
 public:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() == QEvent::Enter && target->isWidgetType() && Application) {
-            const TGraphicControl* hot = Application->HotControl();
-            if (hot && !Application->CaptureControl() && target != hot->Parent()->Window())
-                Application->LeaveControlsOf(hot->Parent());
+            const auto* surface = dynamic_cast<const FormWindow*>(target);
+            Application->Mouse().Entered(surface ? surface->Owner() : nullptr);
         }
         return false;
     }
@@ -111,8 +107,8 @@ TApplication::TApplication(int& argc, char** argv) {
 }
 
 TApplication::~TApplication() {
-    hot_ = nullptr;
-    capture_ = nullptr;
+    // The forms go without telling their controls of the mouse.
+    mouse_ = {};
     forms_.clear();
     if (Application == this)
         Application = nullptr;
@@ -187,33 +183,4 @@ void TApplication::report(const AnsiString& message) {
     QMessageBox box(QMessageBox::Critical, ToQString(title_), ToQString(text), QMessageBox::Ok, owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
-}
-
-void TApplication::SetHotControl(TGraphicControl* control) {
-    if (hot_ == control)
-        return;
-    TGraphicControl* old = hot_;
-    hot_ = control;
-    if (old)
-        Dispatch([old] { old->CMMouseLeave(); });
-    if (control)
-        Dispatch([control] { control->CMMouseEnter(); });
-}
-
-void TApplication::ForgetControl(TGraphicControl* control, bool notify) {
-    if (capture_ == control)
-        capture_ = nullptr;
-    if (hot_ == control) {
-        if (notify)
-            SetHotControl(nullptr);
-        else
-            hot_ = nullptr;
-    }
-}
-
-void TApplication::LeaveControlsOf(const TForm* form) {
-    if (capture_ && capture_->Parent() == form)
-        capture_ = nullptr;
-    if (hot_ && hot_->Parent() == form)
-        SetHotControl(nullptr);
 }

@@ -4,6 +4,7 @@
 // into program code goes, so that an escaped exception is reported and the loop goes on.
 #include "Canvas.h"
 #include "Cp1251.h"
+#include "MouseRouting.h"
 #include "WindowPlacement.h"
 
 #include <functional>
@@ -11,7 +12,6 @@
 #include <vector>
 
 class TForm;
-class TGraphicControl;
 class QApplication;
 class QObject;
 
@@ -60,15 +60,8 @@ public:
     using ReportSink = std::function<void(const AnsiString& caption, const AnsiString& text)>;
     void SetReportSink(ReportSink sink) { sink_ = std::move(sink); }
 
-    // The windowless control under the cursor and the one holding the mouse capture, application-wide.
-    TGraphicControl* HotControl() const { return hot_; }
-    void SetHotControl(TGraphicControl* control);
-    TGraphicControl* CaptureControl() const { return capture_; }
-    void SetCaptureControl(TGraphicControl* control) { capture_ = control; }
-    // Drops a control that is hidden (it gets its leave) or destroyed (it gets nothing).
-    void ForgetControl(TGraphicControl* control, bool notify);
-    // Leaves the hot control if it lies on this form (hidden, or the cursor went elsewhere).
-    void LeaveControlsOf(const TForm* form);
+    // Which windowless control has the mouse.
+    TMouseRouting& Mouse() { return mouse_; }
 
     // What the forms' placement rests on: the window manager's frame.
     TDesktopFrame& Frame() { return frame_; }
@@ -85,8 +78,7 @@ private:
     bool terminated_ = false;
     int painting_ = 0;
     ReportSink sink_;
-    TGraphicControl* hot_ = nullptr;
-    TGraphicControl* capture_ = nullptr;
+    TMouseRouting mouse_;
     TDesktopFrame frame_;
 };
 

@@ -8,14 +8,9 @@
 #include "QtText.h"
 #include "WinControl.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
-#include <QHelpEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QToolTip>
-#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -25,192 +20,20 @@ std::vector<TForm*>& allForms() {
     return forms;
 }
 
-TShiftState shiftOf(const QMouseEvent* e) {
-    TShiftState s;
-    s.Shift = e->modifiers() & Qt::ShiftModifier;
-    s.Ctrl = e->modifiers() & Qt::ControlModifier;
-    s.Alt = e->modifiers() & Qt::AltModifier;
-    s.Left = e->buttons() & Qt::LeftButton;
-    s.Right = e->buttons() & Qt::RightButton;
-    s.Middle = e->buttons() & Qt::MiddleButton;
-    return s;
-}
-
 QRect toQRect(const TRect& r) {
     return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
 } // namespace
 
-// FormWindow -----------------------------------------------------------------------------------------
-
-FormWindow::FormWindow(TForm* form)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      form_(form) {
-    setMouseTracking(true);
-    // The windowless controls and the background have no context menu.
-    setContextMenuPolicy(Qt::PreventContextMenu);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-}
-
-void FormWindow::Resize(int width, int height) {
-    // The pixels come with the first paint: a window that is never shown costs no surface.
-    buffer_ = QImage();
-    invalid_ = QRegion(0, 0, width, height);
-    setFixedSize(width, height);
-}
-
-QImage& FormWindow::Buffer() {
-    if (buffer_.isNull()) {
-        buffer_ = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
-        buffer_.fill(Qt::black);
-    }
-    return buffer_;
-}
-
-void FormWindow::Invalidate(const QRect& r) {
-    invalid_ += r;
-    update(r);
-}
-
-void FormWindow::Flush(const QRect& r) {
-    // What the controls draw inside a paint lies within its area: the part this paint shows reaches the
-    // screen with it, and the rest is either under an opaque widget or unchanged, since anything invalid
-    // there waits for a paint of its own. Asked for again from inside the paint, Qt would paint the area,
-    // and every widget over it, once more at the next turn of the event loop.
-    if (!painting_)
-        update(r);
-}
-
-void FormWindow::paintEvent(QPaintEvent* event) {
-    // The first paint follows the window manager's framing; the geometry may change only after it.
-    QMetaObject::invokeMethod(
-        this, [this] { learnFrame(); }, Qt::QueuedConnection);
-    const QRegion todo = invalid_ & event->region();
-    if (!todo.isEmpty()) {
-        invalid_ -= todo;
-        const QRect b = todo.boundingRect();
-        painting_ = true;
-        form_->PaintControls({b.left(), b.top(), b.right() + 1, b.bottom() + 1});
-        painting_ = false;
-    }
-    QPainter p(this);
-    // On a dense screen Qt scales the surface by the device pixel ratio: each of its pixels becomes a
-    // sharp block (uneven ones at a fractional ratio), never a blend of its neighbours.
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // Qt hands a blit of 96 rows or more to its thread pool, whose wake-ups cost more than copying our
-    // few rows; bands of 40 rows stay on this thread up to a device pixel ratio of 2.
-    constexpr int kBand = 40;
-    for (const QRect& r : event->region())
-        for (int top = r.top(); top <= r.bottom(); top += kBand) {
-            const QRect band(r.left(), top, r.width(), std::min(kBand, r.bottom() + 1 - top));
-            p.drawImage(band, Buffer(), band);
-        }
-}
-
-bool FormWindow::event(QEvent* e) {
-    if (e->type() != QEvent::ToolTip)
-        return QWidget::event(e);
-    // The windowless controls' hints, which Qt knows nothing of.
-    const auto* help = static_cast<QHelpEvent*>(e);
-    const TGraphicControl* c = form_->ControlAt({help->pos().x(), help->pos().y()});
-    if (c && !c->Hint.empty()) {
-        const TRect b = c->BoundsRect();
-        QToolTip::showText(help->globalPos(), ToQString(c->Hint), this,
-                           QRect(b.Left, b.Top, b.Width(), b.Height()));
-    } else {
-        QToolTip::hideText();
-        e->ignore();
-    }
-    return true;
-}
-
-void FormWindow::mousePressEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton)
-        return;
-    const QPoint p = e->position().toPoint();
-    if (TGraphicControl* c = form_->ControlAt({p.x(), p.y()}))
-        Application->Dispatch([&] { c->WMLButtonDown(p.x() - c->Left(), p.y() - c->Top(), shiftOf(e)); });
-}
-
-void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton)
-        return;
-    const QPoint p = e->position().toPoint();
-    if (TGraphicControl* c = form_->ControlAt({p.x(), p.y()}))
-        Application->Dispatch([&] { c->WMLButtonDblClk(p.x() - c->Left(), p.y() - c->Top(), shiftOf(e)); });
-}
-
-void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton)
-        return;
-    const QPoint p = e->position().toPoint();
-    TGraphicControl* c = Application->CaptureControl();
-    if (!c)
-        c = form_->ControlAt({p.x(), p.y()});
-    if (c)
-        Application->Dispatch([&] { c->WMLButtonUp(p.x() - c->Left(), p.y() - c->Top(), shiftOf(e)); });
-    if (!Application->CaptureControl())
-        Application->SetHotControl(rect().contains(p) ? form_->ControlAt({p.x(), p.y()}) : nullptr);
-}
-
-void FormWindow::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
-    TGraphicControl* c = Application->CaptureControl();
-    if (!c) {
-        c = rect().contains(p) ? form_->ControlAt({p.x(), p.y()}) : nullptr;
-        Application->SetHotControl(c);
-    }
-    if (c)
-        Application->Dispatch([&] { c->MouseMove(shiftOf(e), p.x() - c->Left(), p.y() - c->Top()); });
-}
-
-void FormWindow::leaveEvent(QEvent*) {
-    if (!Application->CaptureControl())
-        Application->LeaveControlsOf(form_);
-}
-
-void FormWindow::closeEvent(QCloseEvent* e) {
-    // The form decides: its close sequence hides it or ends the program.
-    e->ignore();
-    form_->Close();
-}
-
-void FormWindow::moveEvent(QMoveEvent*) {
-    if (placing_ || !isVisible())
-        return;
-    const QPoint client = geometry().topLeft();
-    form_->placement_.MovedByUser({client.x(), client.y()});
-    learnFrame();
-}
-
-void FormWindow::showEvent(QShowEvent*) {
-    learnFrame();
-}
-
-void FormWindow::learnFrame() {
-    if (!windowHandle() || !isVisible())
-        return;
-    const QMargins m = windowHandle()->frameMargins();
-    if (m.isNull() || !form_->placement_.FrameReported({m.left(), m.top(), m.right(), m.bottom()}))
-        return;
-    for (TForm* f : allForms())
-        f->frameChanged();
-}
-
-// TForm ----------------------------------------------------------------------------------------------
-
 TForm::TForm() : window_(std::make_unique<FormWindow>(this)), placement_(Application->Frame()) {
     allForms().push_back(this);
 }
 
 TForm::~TForm() {
-    auto& forms = allForms();
-    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    std::erase(allForms(), this);
     if (Application)
-        Application->LeaveControlsOf(this);
+        Application->Mouse().Leave(*this);
 }
 
 void TForm::SetCaption(const AnsiString& caption) {
@@ -263,6 +86,12 @@ void TForm::centre() {
     placement_.Centre(desktop.width(), desktop.height());
 }
 
+void TForm::frameReported(const TMargins& margins) {
+    if (placement_.FrameReported(margins))
+        for (TForm* f : allForms())
+            f->frameChanged();
+}
+
 void TForm::frameChanged() {
     if (!visible_)
         return;
@@ -286,7 +115,7 @@ void TForm::SetVisible(bool visible) {
         window_->activateWindow();
     } else {
         if (Application)
-            Application->LeaveControlsOf(this);
+            Application->Mouse().Leave(*this);
         window_->hide();
     }
 }
@@ -321,6 +150,16 @@ void TForm::ScaleToScreen() {
         c->ChangeScale(dpi, kLayoutPixelsPerInch);
     for (TWinControl* c : windowed_)
         c->ChangeScale(dpi, kLayoutPixelsPerInch);
+}
+
+void TForm::RemoveGraphicControl(TGraphicControl* control) {
+    std::erase(graphics_, control);
+}
+
+void TForm::RemoveWinControl(TWinControl* control) {
+    std::erase(windowed_, control);
+    if (activeControl_ == control)
+        activeControl_ = nullptr;
 }
 
 void TForm::SetActiveControl(TWinControl* control) {

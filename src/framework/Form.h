@@ -73,9 +73,12 @@ public:
     TPixelBuffer Buffer();
     // The surface if it has been made, else an empty one: measuring needs no pixels.
     TPixelBuffer BufferIfAny();
+    // A control joins its form as it is made and leaves it as it goes, whenever that is.
     void AddGraphicControl(TGraphicControl* control) { graphics_.push_back(control); }
+    void RemoveGraphicControl(TGraphicControl* control);
     const std::vector<TGraphicControl*>& GraphicControls() const { return graphics_; }
     void AddWinControl(TWinControl* control) { windowed_.push_back(control); }
+    void RemoveWinControl(TWinControl* control);
     const std::vector<TWinControl*>& WinControls() const { return windowed_; }
     // Orders the keyboard's tab chain by the controls' tab orders.
     void UpdateTabOrder();
@@ -98,6 +101,8 @@ private:
     friend class FormWindow;
     void applyGeometry();
     void centre();
+    // The window system reports the frame around this form's window.
+    void frameReported(const TMargins& margins);
     void frameChanged();
 
     std::unique_ptr<FormWindow> window_;

@@ -17,7 +17,10 @@ TCanvas& TGraphicControl::Canvas() {
 TGraphicControl::~TGraphicControl() {
     ForgetAccessibleControl(this);
     if (Application)
-        Application->ForgetControl(this, false);
+        Application->Mouse().Forget(this, false);
+    // What lay beneath shows again where the control was.
+    Invalidate();
+    Parent()->RemoveGraphicControl(this);
 }
 
 void TGraphicControl::Invalidate() {
@@ -43,17 +46,20 @@ void TGraphicControl::BoundsChanged(const TRect& old) {
 void TGraphicControl::VisibleChanged() {
     Parent()->InvalidateRect(BoundsRect());
     if (!Visible() && Application)
-        Application->ForgetControl(this, true);
+        Application->Mouse().Forget(this, true);
 }
 
 bool TGraphicControl::MouseCapture() const {
-    return Application && Application->CaptureControl() == this;
+    return Application && Application->Mouse().Capture() == this;
 }
 
 void TGraphicControl::SetMouseCapture(bool capture) {
-    if (Application)
-        Application->SetCaptureControl(capture ? this
-                                               : (MouseCapture() ? nullptr : Application->CaptureControl()));
+    if (!Application)
+        return;
+    if (capture)
+        Application->Mouse().SetCapture(this);
+    else if (MouseCapture())
+        Application->Mouse().SetCapture(nullptr);
 }
 
 void TGraphicControl::WMLButtonDown(int x, int y, TShiftState shift) {

@@ -15,39 +15,44 @@
 #include <QScrollBar>
 #include <algorithm>
 
-// The rows as Qt sees them: the list box's own texts, converted only when a row is shown, so that
-// filling a list makes no object per row.
+// The rows as Qt sees them: their texts, converted only when a row is shown, so that filling a list makes
+// no object per row.
 class ListRows : public QAbstractListModel {
 public:
-    explicit ListRows(const TListBox* owner) : owner_(owner) {}
-    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : owner_->Count(); }
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Count(); }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || index.row() >= owner_->Count())
+        if (!index.isValid() || index.row() >= Count())
             return {};
         if (role == Qt::DisplayRole)
-            return ToQString(owner_->Items()[static_cast<std::size_t>(index.row())]);
+            return ToQString(Text(index.row()));
         if (role == Qt::SizeHintRole)
-            return QSize(1, owner_->ItemHeight());
+            return QSize(1, height_);
         return {};
     }
-    // The rows were replaced.
-    void Reset() {
+    const std::vector<AnsiString>& Items() const { return items_; }
+    int Count() const { return static_cast<int>(items_.size()); }
+    const AnsiString& Text(int row) const { return items_[static_cast<std::size_t>(row)]; }
+    void SetItems(std::vector<AnsiString> items) {
         beginResetModel();
+        items_ = std::move(items);
         endResetModel();
     }
+    int Height() const { return height_; }
     // The rows keep their texts and the selection but take a new height.
-    void Relayout() {
+    void SetHeight(int height) {
         emit layoutAboutToBeChanged();
+        height_ = height;
         emit layoutChanged();
     }
 
 private:
-    const TListBox* owner_;
+    std::vector<AnsiString> items_;
+    int height_ = 13;
 };
 
 class ListWidget : public QListView {
 public:
-    ListWidget(TListBox* owner, QWidget* parent) : QListView(parent), owner_(owner), rows_(owner) {
+    ListWidget(TListBox* owner, QWidget* parent) : QListView(parent), owner_(owner) {
         setSelectionMode(QAbstractItemView::SingleSelection);
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -99,11 +104,11 @@ private:
 };
 
 void ListWidget::keyPressEvent(QKeyEvent* e) {
-    const int n = owner_->Count();
+    const int n = rows_.Count();
     if (n == 0)
         return QAbstractScrollArea::keyPressEvent(e);
     const int cur = owner_->itemIndex_;
-    const int page = std::max(viewport()->height() / owner_->itemHeight_ - 1, 1);
+    const int page = std::max(viewport()->height() / rows_.Height() - 1, 1);
     int next = cur;
     switch (e->key()) {
     case Qt::Key_Down:
@@ -134,7 +139,7 @@ void ListWidget::keyPressEvent(QKeyEvent* e) {
         next = -1;
         for (int step = 1; step <= n; ++step) {
             const int row = (std::max(cur, -1) + step) % n;
-            const QString text = ToQString(owner_->items_[static_cast<std::size_t>(row)]);
+            const QString text = ToQString(rows_.Text(row));
             if (!text.isEmpty() && text[0].toCaseFolded() == c) {
                 next = row;
                 break;
@@ -151,15 +156,18 @@ void ListWidget::keyPressEvent(QKeyEvent* e) {
 
 TListBox::TListBox(TForm* parent) : TWinControl(parent, new ListWidget(this, parent->Window())) {
     list_ = static_cast<ListWidget*>(Widget());
-    // Only now: the rows ask this object, which the widget's construction precedes.
+    items_ = &list_->rows_.Items();
     list_->setModel(&list_->rows_);
 }
 
 TListBox::~TListBox() = default;
 
+int TListBox::ItemHeight() const {
+    return list_->rows_.Height();
+}
+
 void TListBox::SetItems(std::vector<AnsiString> items) {
-    items_ = std::move(items);
-    list_->rows_.Reset();
+    list_->rows_.SetItems(std::move(items));
     itemIndex_ = -1;
 }
 
@@ -197,13 +205,12 @@ int TListBox::rowAt(int y) const {
 }
 
 void TListBox::SetItemHeight(int height) {
-    itemHeight_ = height;
-    list_->rows_.Relayout();
+    list_->rows_.SetHeight(height);
 }
 
 void TListBox::ChangeScale(int m, int d) {
     TWinControl::ChangeScale(m, d);
-    SetItemHeight(MulDivRound(itemHeight_, m, d));
+    SetItemHeight(MulDivRound(ItemHeight(), m, d));
 }
 
 int TListBox::TextRoom() const {
@@ -215,5 +222,5 @@ int TListBox::TextRoom() const {
 
 int TListBox::TextWidth(int index) const {
     return QFontMetrics(list_->font())
-        .horizontalAdvance(ToQString(items_.at(static_cast<std::size_t>(index))));
+        .horizontalAdvance(ToQString(Items().at(static_cast<std::size_t>(index))));
 }

@@ -13,15 +13,15 @@ public:
     ~TListBox() override;
 
     void SetItems(std::vector<AnsiString> items);
-    const std::vector<AnsiString>& Items() const { return items_; }
-    int Count() const { return static_cast<int>(items_.size()); }
+    const std::vector<AnsiString>& Items() const { return *items_; }
+    int Count() const { return static_cast<int>(items_->size()); }
     // Whether row i is selected; EListError "List index out of bounds (%d)" outside 0 to n - 1.
     bool Selected(int index) const;
     int ItemIndex() const { return itemIndex_; }
     // The program's own selection, which raises no OnClick.
     void SetItemIndex(int index);
     void SetItemHeight(int height);
-    int ItemHeight() const { return itemHeight_; }
+    int ItemHeight() const;
     // Pixels a row's text may take beside the frame and the scroll bar.
     int TextRoom() const;
     int TextWidth(int index) const;
@@ -37,7 +37,7 @@ private:
     int rowAt(int y) const;
 
     ListWidget* list_;
-    std::vector<AnsiString> items_;
+    // The rows' texts, which the list's model keeps.
+    const std::vector<AnsiString>* items_;
     int itemIndex_ = -1;
-    int itemHeight_ = 13;
 };

@@ -56,7 +56,7 @@ void ListRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option
         const RowFocusFrames::Frame& frame =
             frames_.Get(focus, highlight.color(), ink, *style, widget, painter->renderHints());
         painter->drawImage(option.rect.topLeft(), frame.overHighlight);
-        if (shapedLine) {
+        if (shapedLine && inkKept(*shapedLine, true)) {
             const QPoint at = textOrigin(option, *style, *shapedLine) + shapedLine->inkOffset;
             painter->drawImage(at, framed(*shapedLine, frame, at - option.rect.topLeft()));
         }
@@ -68,7 +68,7 @@ void ListRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option
             const QPoint origin = textOrigin(option, *style, *shapedLine);
             // A line wider than the row is drawn by the style as a whole text from the same baseline,
             // which puts the same glyphs in the same places.
-            if (MovesByWholePixels(*painter) && ink.alpha() == 255)
+            if (MovesByWholePixels(*painter) && ink.alpha() == 255 && inkKept(*shapedLine, false))
                 painter->drawImage(origin + shapedLine->inkOffset, tinted(*shapedLine, ink));
             else
                 for (const QGlyphRun& run : shapedLine->glyphs)
@@ -128,17 +128,27 @@ ListRowPainter::Line& ListRowPainter::line(int row, const QString& text, const Q
     if (l.single) {
         l.height = layout.boundingRect().size().toSize().height();
         l.glyphs = layout.glyphRuns();
-        keepInk(l, layout.lineAt(0).naturalTextWidth());
+        l.width = layout.lineAt(0).naturalTextWidth();
     }
+    l.inked = l.painted = false;
     return l;
+}
+
+// A row's ink is kept from its second paint on, or at once under a focus frame: most rows are painted
+// once, at start-up, where drawing the glyphs costs less than finding their pixels.
+bool ListRowPainter::inkKept(Line& l, bool now) {
+    if (!l.inked && (now || l.painted))
+        keepInk(l);
+    l.painted = true;
+    return l.inked;
 }
 
 // Draws the glyphs once on a canvas wide of the line and keeps the box of the pixels they set. The glyphs
 // are not smoothed, so each pixel is either set or untouched.
-void ListRowPainter::keepInk(Line& l, qreal lineWidth) {
+void ListRowPainter::keepInk(Line& l) {
     const int room = l.height;
     const QPoint origin(room, room);
-    QImage canvas(qCeil(lineWidth) + 2 * room, 3 * room, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas(qCeil(l.width) + 2 * room, 3 * room, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     {
         QPainter p(&canvas);
@@ -163,6 +173,7 @@ void ListRowPainter::keepInk(Line& l, qreal lineWidth) {
     l.inkOffset = box.topLeft() - origin;
     l.tints = {};
     l.framedBy = 0;
+    l.inked = true;
 }
 
 template <class Colour> QImage ListRowPainter::inkIn(const Line& l, Colour colourAt) {

@@ -22,18 +22,19 @@
 // The Qt side of a rich edit: Qt's own context menu and rich-text copy give way to the control's.
 class RichBox : public QTextEdit {
 public:
-    RichBox(TRichEdit* owner, QWidget* parent) : QTextEdit(parent), owner_(owner) {}
-    bool attached = false;
+    explicit RichBox(QWidget* parent) : QTextEdit(parent) {}
+    // The box is made before its owner and goes with it, so it knows the owner only once the owner is
+    // whole.
+    void Attach(TRichEdit* owner) { owner_ = owner; }
     void Settle() {
-        if (attached)
+        if (owner_)
             owner_->finishAppending();
     }
 
 protected:
     bool event(QEvent* e) override {
-        // Whatever reaches the box sees its text laid out (once the owner is built).
-        if (attached)
-            owner_->finishAppending();
+        // Whatever reaches the box sees its text laid out.
+        Settle();
         // A scroll area leaves a right click on its frame to its parent; the frame is the box's own too.
         if (e->type() == QEvent::ContextMenu) {
             contextMenuEvent(static_cast<QContextMenuEvent*>(e));
@@ -71,7 +72,7 @@ protected:
     }
 
 private:
-    TRichEdit* owner_;
+    TRichEdit* owner_ = nullptr;
 };
 
 void SettleRichBox(QTextEdit* box) {
@@ -81,8 +82,8 @@ void SettleRichBox(QTextEdit* box) {
 
 namespace {
 
-QTextEdit* makeBox(TRichEdit* owner, QWidget* parent) {
-    auto* box = new RichBox(owner, parent);
+QTextEdit* makeBox(QWidget* parent) {
+    auto* box = new RichBox(parent);
     box->setReadOnly(true);
     box->setAcceptRichText(false);
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -107,18 +108,15 @@ QTextEdit* box(const TWinControl* c) {
 
 } // namespace
 
-TRichEdit::TRichEdit(TForm* parent) : TWinControl(parent, makeBox(this, parent->Window())) {
+TRichEdit::TRichEdit(TForm* parent) : TWinControl(parent, makeBox(parent->Window())) {
     // The windowed controls refuse context menus; the box has its own.
     box(this)->setContextMenuPolicy(Qt::DefaultContextMenu);
-    static_cast<RichBox*>(box(this))->attached = true;
+    static_cast<RichBox*>(box(this))->Attach(this);
     HideSelectionWithoutFocus();
     applyScrolling();
 }
 
-TRichEdit::~TRichEdit() {
-    // The box outlives this object by a little and still receives events while it goes.
-    static_cast<RichBox*>(box(this))->attached = false;
-}
+TRichEdit::~TRichEdit() = default;
 
 void TRichEdit::appendLater() {
     if (appending_)

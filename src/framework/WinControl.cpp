@@ -54,7 +54,9 @@ TWinControl::TWinControl(TForm* parent, QWidget* widget) : TControl(parent), wid
     parent->AddWinControl(this);
 }
 
-TWinControl::~TWinControl() = default;
+TWinControl::~TWinControl() {
+    Parent()->RemoveWinControl(this);
+}
 
 void TWinControl::SetFocus() {
     widget_->setFocus(Qt::OtherFocusReason);

@@ -3,12 +3,14 @@
 // order, with a place in the form's tab order.
 #include "Control.h"
 
+#include <memory>
+
 class QWidget;
 
 class TWinControl : public TControl {
 public:
     ~TWinControl() override;
-    QWidget* Widget() const { return widget_; }
+    QWidget* Widget() const { return widget_.get(); }
     void SetFocus();
     bool Focused() const;
     int TabOrder() const { return tabOrder_; }
@@ -20,7 +22,7 @@ public:
     void SetAccessibleName(const AnsiString& name);
 
 protected:
-    // The widget must be a child of the parent form's window; the form's window owns it.
+    // The widget must be a child of the parent form's window; the control owns it, and it goes first.
     TWinControl(TForm* parent, QWidget* widget);
     void BoundsChanged(const TRect& old) override;
     void VisibleChanged() override;
@@ -31,7 +33,7 @@ protected:
     void HideSelectionWithoutFocus();
 
 private:
-    QWidget* widget_;
+    std::unique_ptr<QWidget> widget_;
     void applyColors();
     int tabOrder_ = 0;
     bool hideInactiveSelection_ = false;

@@ -111,6 +111,10 @@ TEST_P(ListRowStates, DrawnAsByQtsDelegate) {
     EXPECT_EQ(difference(byOwn(), qt), "");
     // Drawn twice, from the rows' kept lines.
     EXPECT_EQ(difference(byOwn(), qt), "");
+    // A painter that has drawn no row yet draws their glyphs first, then the pixels it kept of them.
+    view()->setItemDelegate(new ListRowPainter(view()));
+    EXPECT_EQ(difference(byOwn(), qt), "") << "first paint";
+    EXPECT_EQ(difference(byOwn(), qt), "") << "second paint";
 }
 
 const State kStates[] = {

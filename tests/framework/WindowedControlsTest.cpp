@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -218,16 +219,16 @@ TEST_F(WindowedControls, RichEditLinesAppendedTogetherAreOneEdit) {
     EXPECT_EQ(box.SelText(), "one\r\ntwo\r\nthree\r\n");
 }
 
-// A box that goes before the program next waits for events leaves its pending lines with it: the
-// call that was to lay them out must not reach the control that has gone.
+// A box that goes before the program next waits for events takes its widget and its pending lines with
+// it: the call that was to lay them out must not reach the control that has gone.
 TEST_F(WindowedControls, RichEditGoneBeforeItsLinesWereLaidOutLeavesNothingBehind) {
     auto box = std::make_unique<TRichEdit>(form.get());
     box->Clear();
     box->AddLine("one");
-    QWidget* edit = box->Widget();
+    const QPointer<QWidget> edit = box->Widget();
     box.reset();
+    EXPECT_TRUE(edit.isNull());
     processEvents();
-    EXPECT_EQ(static_cast<QTextEdit*>(edit)->toPlainText(), QString());
 }
 
 // Whether it comes at once or as lines, a new text shows from its start: scrolled to the top and left,

@@ -33,10 +33,15 @@ protected:
 private:
     // Takes the frame margins once the window system knows them.
     void learnFrame();
+    void press(QMouseEvent* event, bool twice);
+    bool inside(const QMouseEvent* event) const;
     TForm* form_;
     QImage buffer_;
     QRegion invalid_;
     bool painting_ = false;
     bool placing_ = false;
+    // Shown and not yet told its frame; a call to learn it is waiting.
+    bool frameUnknown_ = false;
+    bool learnPosted_ = false;
     friend class TForm;
 };

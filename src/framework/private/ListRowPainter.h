@@ -39,12 +39,17 @@ private:
         QPoint framedAt;
         QImage framed;
         int height = 0;
+        qreal width = 0;
         bool single = false;
+        bool inked = false;   // ink, inkOffset
+        bool painted = false; // since the line was shaped
     };
     // The row's line for the text and font, shaped now when either changed since the last paint.
     Line& line(int row, const QString& text, const QFont& font) const;
     static bool plain(const QStyleOptionViewItem& option);
-    static void keepInk(Line& line, qreal lineWidth);
+    // Keeps the line's ink when it pays (now: it is needed at once); returns whether it is kept.
+    static bool inkKept(Line& line, bool now);
+    static void keepInk(Line& line);
     static QPoint textOrigin(const QStyleOptionViewItem& option, const QStyle& style, const Line& line);
     static const QImage& tinted(Line& line, const QColor& colour);
     static const QImage& framed(Line& line, const RowFocusFrames::Frame& frame, const QPoint& at);

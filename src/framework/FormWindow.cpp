@@ -1,0 +1,186 @@
+#include "FormWindow.h"
+
+#include "Application.h"
+#include "GraphicControl.h"
+#include "QtText.h"
+
+#include <QCloseEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+
+TShiftState shiftOf(const QMouseEvent* e) {
+    TShiftState s;
+    s.Shift = e->modifiers() & Qt::ShiftModifier;
+    s.Ctrl = e->modifiers() & Qt::ControlModifier;
+    s.Alt = e->modifiers() & Qt::AltModifier;
+    s.Left = e->buttons() & Qt::LeftButton;
+    s.Right = e->buttons() & Qt::RightButton;
+    s.Middle = e->buttons() & Qt::MiddleButton;
+    return s;
+}
+
+TPoint pointOf(const QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    return {p.x(), p.y()};
+}
+
+} // namespace
+
+FormWindow::FormWindow(TForm* form)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      form_(form) {
+    setMouseTracking(true);
+    // The windowless controls and the background have no context menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void FormWindow::Resize(int width, int height) {
+    // The pixels come with the first paint: a window that is never shown costs no surface.
+    buffer_ = QImage();
+    invalid_ = QRegion(0, 0, width, height);
+    setFixedSize(width, height);
+}
+
+QImage& FormWindow::Buffer() {
+    if (buffer_.isNull()) {
+        buffer_ = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+        buffer_.fill(Qt::black);
+    }
+    return buffer_;
+}
+
+void FormWindow::Invalidate(const QRect& r) {
+    invalid_ += r;
+    update(r);
+}
+
+void FormWindow::Flush(const QRect& r) {
+    // What the controls draw inside a paint lies within its area: the part this paint shows reaches the
+    // screen with it, and the rest is either under an opaque widget or unchanged, since anything invalid
+    // there waits for a paint of its own. Asked for again from inside the paint, Qt would paint the area,
+    // and every widget over it, once more at the next turn of the event loop.
+    if (!painting_)
+        update(r);
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+    // The first paint after showing follows the window manager's framing; the geometry may change only
+    // after it. Until the frame is known, each paint asks again, once.
+    if (frameUnknown_ && !learnPosted_) {
+        learnPosted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                learnPosted_ = false;
+                learnFrame();
+            },
+            Qt::QueuedConnection);
+    }
+    const QRegion todo = invalid_ & event->region();
+    if (!todo.isEmpty()) {
+        invalid_ -= todo;
+        const QRect b = todo.boundingRect();
+        painting_ = true;
+        form_->PaintControls({b.left(), b.top(), b.right() + 1, b.bottom() + 1});
+        painting_ = false;
+    }
+    QPainter p(this);
+    // On a dense screen Qt scales the surface by the device pixel ratio: each of its pixels becomes a
+    // sharp block (uneven ones at a fractional ratio), never a blend of its neighbours.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Qt hands a blit of 96 rows or more to its thread pool, whose wake-ups cost more than copying our
+    // few rows; bands of 40 rows stay on this thread up to a device pixel ratio of 2.
+    constexpr int kBand = 40;
+    for (const QRect& r : event->region())
+        for (int top = r.top(); top <= r.bottom(); top += kBand) {
+            const QRect band(r.left(), top, r.width(), std::min(kBand, r.bottom() + 1 - top));
+            p.drawImage(band, Buffer(), band);
+        }
+}
+
+bool FormWindow::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip)
+        return QWidget::event(e);
+    // The windowless controls' hints, which Qt knows nothing of.
+    const auto* help = static_cast<QHelpEvent*>(e);
+    const TGraphicControl* c = form_->ControlAt({help->pos().x(), help->pos().y()});
+    if (c && !c->Hint.empty()) {
+        const TRect b = c->BoundsRect();
+        QToolTip::showText(help->globalPos(), ToQString(c->Hint), this,
+                           QRect(b.Left, b.Top, b.Width(), b.Height()));
+    } else {
+        QToolTip::hideText();
+        e->ignore();
+    }
+    return true;
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* e) {
+    press(e, false);
+}
+
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) {
+    press(e, true);
+}
+
+bool FormWindow::inside(const QMouseEvent* e) const {
+    return rect().contains(e->position().toPoint());
+}
+
+void FormWindow::press(QMouseEvent* e, bool twice) {
+    if (e->button() == Qt::LeftButton)
+        Application->Mouse().Press(*form_, pointOf(e), shiftOf(e), twice);
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton)
+        Application->Mouse().Release(*form_, pointOf(e), shiftOf(e), inside(e));
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* e) {
+    Application->Mouse().Move(*form_, pointOf(e), shiftOf(e), inside(e));
+}
+
+void FormWindow::leaveEvent(QEvent*) {
+    if (!Application->Mouse().Capture())
+        Application->Mouse().Leave(*form_);
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    // The form decides: its close sequence hides it or ends the program.
+    e->ignore();
+    form_->Close();
+}
+
+void FormWindow::moveEvent(QMoveEvent*) {
+    if (placing_ || !isVisible())
+        return;
+    const QPoint client = geometry().topLeft();
+    form_->placement_.MovedByUser({client.x(), client.y()});
+    learnFrame();
+}
+
+void FormWindow::showEvent(QShowEvent*) {
+    // Mapped anew, the window may come back in another frame.
+    frameUnknown_ = true;
+    learnFrame();
+}
+
+void FormWindow::learnFrame() {
+    if (!windowHandle() || !isVisible())
+        return;
+    const QMargins m = windowHandle()->frameMargins();
+    if (m.isNull())
+        return;
+    frameUnknown_ = false;
+    form_->frameReported({m.left(), m.top(), m.right(), m.bottom()});
+}
