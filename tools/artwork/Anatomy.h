@@ -39,7 +39,7 @@ struct Anatomy {
     QPointF shoulder; // where wings grow
     std::vector<QPointF> hands;
     double handR = 4;
-    bool floating = false;
+    bool floating = false;    // shown off the ground, over its shadow
     bool hasHeadMarks = true; // whether a mask or gem can sit on the head
     bool faceOnBody = false;  // the face lies on the body itself, so nothing may cross in front of it
     bool ownWings = false;    // the plan draws its own wings, so a flying type adds none

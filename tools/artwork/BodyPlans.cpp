@@ -708,21 +708,4 @@ Body MakeBody(const Genes& g, const Palette& pal, const Stage& s) {
     return kPlans[static_cast<std::size_t>(g.plan)](g, pal, s);
 }
 
-bool Floats(const Genes& g) {
-    switch (g.plan) {
-    case Plan::Fish:
-    case Plan::Floater:
-    case Plan::Jelly:
-    case Plan::Wisp:
-    case Plan::Eel:
-    case Plan::Ray:
-    case Plan::Bat:
-        return true;
-    case Plan::Bird:
-        return Has(g.features, kSoaring);
-    default:
-        return false;
-    }
-}
-
 } // namespace art

@@ -7,7 +7,4 @@ namespace art {
 
 Body MakeBody(const Genes& g, const Palette& pal, const Stage& s);
 
-// Whether the creature is shown off the ground, over its shadow.
-bool Floats(const Genes& g);
-
 } // namespace art

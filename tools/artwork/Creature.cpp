@@ -19,7 +19,8 @@ double SizeOf(const Stage& s, int stages) {
     return 0.66 + 0.32 * s.t;
 }
 
-void Paint(Ink& ink, const Portrait& p, const Genes& g, const Palette& pal, const Stage& s) {
+// Draws the creature; says whether its plan shows it off the ground, over its shadow.
+bool Paint(Ink& ink, const Portrait& p, const Genes& g, const Palette& pal, const Stage& s) {
     Body body = MakeBody(g, pal, s);
     if (Has(g.features, kNoFace))
         body.a.eyes.clear(); // so that no mark frames eyes the creature does not have
@@ -33,6 +34,7 @@ void Paint(Ink& ink, const Portrait& p, const Genes& g, const Palette& pal, cons
         f(ink);
     if (!Has(g.features, kNoFace))
         Face(ink, body.a, pal, s, p);
+    return body.a.floating;
 }
 
 constexpr double kMargin = 5;
@@ -40,11 +42,15 @@ constexpr double kSideMargin =
     8; // a JPEG block, so that no ringing of a wide creature's edge reaches the border
 constexpr double kLargest = 1.21; // pixels per design unit of the largest creatures
 
-// The extent of the drawing in design units.
-QRectF Extent(const Portrait& p, const Genes& g, const Palette& pal, const Stage& s) {
+struct Extent {
+    QRectF bounds; // of the drawing, in design units
+    bool floating;
+};
+
+Extent Measure(const Portrait& p, const Genes& g, const Palette& pal, const Stage& s) {
     Ink measure(nullptr, 1.2);
-    Paint(measure, p, g, pal, s);
-    return measure.bounds();
+    const bool floating = Paint(measure, p, g, pal, s);
+    return {measure.bounds(), floating};
 }
 
 // The largest scale at which an extent fits the box within the margin.
@@ -59,7 +65,7 @@ double Scale(const Portrait& p, const Genes& g, const Palette& pal, const Stage&
     last.stage = std::max(p.stages, p.stage);
     const Stage lastStage = StageOf(last);
     const double lastSize = SizeOf(lastStage, p.stages);
-    const double lastScale = std::min(kLargest * lastSize, BoxScale(Extent(last, g, pal, lastStage)));
+    const double lastScale = std::min(kLargest * lastSize, BoxScale(Measure(last, g, pal, lastStage).bounds));
     return std::min(SizeOf(s, p.stages) * lastScale / lastSize, BoxScale(extent));
 }
 
@@ -69,16 +75,16 @@ QImage DrawCreature(const Portrait& portrait) {
     const Genes genes = FamilyGenes(portrait);
     const Palette pal = MakePalette(portrait, genes);
     const Stage stage = StageOf(portrait);
-    const bool floating = Floats(genes);
 
     // Measure first, in design units, then fit.
-    const QRectF b = Extent(portrait, genes, pal, stage);
+    const Extent extent = Measure(portrait, genes, pal, stage);
+    const QRectF& b = extent.bounds;
     const double k = Scale(portrait, genes, pal, stage, b);
     // Ground line of the picture; a floating creature hovers over its shadow.
     const double groundPx = kPictureSize - 9.0;
     const double dx = kPictureSize / 2.0 - b.center().x() * k;
     double dy = groundPx - kGround * k;
-    if (floating)
+    if (extent.floating)
         dy = kPictureSize / 2.0 - 4 - b.center().y() * k;
     dy = std::clamp(dy, kMargin - b.top() * k, kPictureSize - kMargin - b.bottom() * k);
 

@@ -160,20 +160,6 @@ void BackFeatures(Marks& m, const Genes& g, const Anatomy& a, const Palette& pal
             }
         });
     }
-    if (Has(g.features, kBud)) {
-        const QPointF b = arc.at(0.45), up = arc.normal(0.45);
-        const double h = 9 + 10 * t;
-        const int petals = 2 + 2 * s.stage;
-        const QColor petal(240, 120, 160), petalLine(140, 40, 80);
-        m.behind.push_back([=](Ink& ink) {
-            const double angle = std::atan2(up.y(), up.x()) * 180 / kPi;
-            const double open = 12 + 30 * t; // degrees each side of the axis
-            for (int i = 0; i < petals; ++i) {
-                const double a = angle - open + 2 * open * i / (petals - 1);
-                ink.part(Leaf(b, Polar(b, h, h, a), h * 0.3), petal, petalLine);
-            }
-        });
-    }
     if (Has(g.features, kWeed)) {
         // Duckweed over the back and weed strands hanging from its rim.
         const QColor weed(104, 170, 70), weedLine(40, 92, 36);

@@ -46,7 +46,6 @@ enum Feature : std::uint64_t {
     kLongBody = 1u << 7,     // long and low
     kSting = 1u << 8,        // a sting at the end of the tail
     kGrove = 1u << 9,        // trees growing on the back
-    kBud = 1u << 10,         // a flower bud on the back, opening with the stages
     kLongEars = 1u << 11,    // long upright ears
     kFlatTail = 1u << 12,    // a broad flat paddle tail
     kBushyTail = 1u << 13,   // a big bushy tail
@@ -78,7 +77,7 @@ enum Feature : std::uint64_t {
 
 // Whether the figure grows its own things on the back, so that a type's back mark gives way to it.
 inline bool OwnBack(std::uint64_t features) {
-    return (features & (kSpines | kPlates | kSail | kGrove | kBud | kWool | kWeed | kPipes)) != 0;
+    return (features & (kSpines | kPlates | kSail | kGrove | kWool | kWeed | kPipes)) != 0;
 }
 
 struct Figure {

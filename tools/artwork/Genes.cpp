@@ -4,8 +4,6 @@
 #include "Tones.h"
 
 #include <algorithm>
-#include <array>
-#include <vector>
 
 namespace art {
 Genes FamilyGenes(const Portrait& p) {

@@ -133,23 +133,25 @@ Body Tree(const Genes& g, const Palette& pal, const Stage& s) {
         const double dx = (i - 1.5) * trunkW * 0.7;
         roots.addPath(Leaf(base + QPointF(dx * 0.4, -4), QPointF(base.x() + dx * 1.6, kGround + 1), 2.6 + t));
     }
-    // The crown of leaves, a cluster of round tufts.
-    Rng rng(Seed(g.seed, 12));
     const double cr = 14 + 5 * g.head + 8 * t;
     QPainterPath crown;
-    const int tufts = 4 + s.stage;
-    for (int i = 0; i < tufts; ++i) {
-        const double ang = -180 + 180.0 * i / (tufts - 1);
-        crown.addPath(
-            Circle(Polar(top + QPointF(0, -cr * 0.55), cr * 0.95, cr * 0.7, ang), cr * rng.range(0.45, 0.6)));
-    }
-    crown.addPath(Circle(top + QPointF(0, -cr * 0.6), cr * 0.75));
-    crown = crown.simplified();
     std::vector<QPointF> drops;
-    if (fronds)
+    if (fronds) {
         crown = Fronds(top + QPointF(0, 2), cr * 2.0, 5 + s.stage);
-    else if (dew)
+    } else if (dew) {
         crown = DewLeaves(top + QPointF(0, 2), cr * 1.3, 5, drops);
+    } else {
+        // The crown of leaves, a cluster of round tufts.
+        Rng rng(Seed(g.seed, 12));
+        const int tufts = 4 + s.stage;
+        for (int i = 0; i < tufts; ++i) {
+            const double ang = -180 + 180.0 * i / (tufts - 1);
+            crown.addPath(Circle(Polar(top + QPointF(0, -cr * 0.55), cr * 0.95, cr * 0.7, ang),
+                                 cr * rng.range(0.45, 0.6)));
+        }
+        crown.addPath(Circle(top + QPointF(0, -cr * 0.6), cr * 0.75));
+        crown = crown.simplified();
+    }
     a.body = trunk;
     const double hr = trunkW * 0.9;
     const QPointF hc = base + QPointF(0, -trunkH * 0.52);

@@ -10,7 +10,7 @@ namespace art {
 struct Portrait {
     int number = 0;
     std::vector<Kind> kinds;     // its own types, primary first
-    std::vector<Kind> rootKinds; // the types of the family's first stage: body plan and colouring follow them
+    std::vector<Kind> rootKinds; // the types of the family's first stage: its colouring and marks follow them
     std::uint32_t family = 0;
     int stage = 1;  // 1-based
     int stages = 1; // stages of the family

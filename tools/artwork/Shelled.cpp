@@ -59,16 +59,15 @@ Body Clam(const Genes& g, const Palette& pal, const Stage& s) {
     const double r = 20 + 4 * g.bodyW + 8 * t;
     const QPointF hinge(50, kGround - 2);
     const double gape = 22 + 6 * t; // degrees the upper valve stands open
-    auto valve = [=](double from, double to) {
-        QPainterPath v;
-        v.moveTo(hinge);
-        for (int i = 0; i <= 20; ++i)
-            v.lineTo(Polar(hinge, r * 1.25, r, from + (to - from) * i / 20.0));
-        v.closeSubpath();
-        return v;
-    };
-    const QPainterPath lower = valve(-180, -180 + 180).intersected(Ellipse(hinge, r * 1.3, r * 0.5));
-    const QPainterPath upper = Rotated(valve(-180, 0), hinge + QPointF(-r * 1.2, 0), gape);
+    // One half-disc about the hinge: the lower valve cut by the sand, the upper one swung open.
+    QPainterPath valve;
+    valve.moveTo(hinge);
+    for (int i = 0; i <= 20; ++i)
+        valve.lineTo(Polar(hinge, r * 1.25, r, -180 + 180 * i / 20.0));
+    valve.closeSubpath();
+    const QPointF pivot = hinge + QPointF(-r * 1.2, 0);
+    const QPainterPath lower = valve.intersected(Ellipse(hinge, r * 1.3, r * 0.5));
+    const QPainterPath upper = Rotated(valve, pivot, gape);
     Anatomy a;
     const double hr = r * 0.42;
     const QPointF hc = hinge + QPointF(r * 0.2, -r * 0.3);
@@ -90,11 +89,10 @@ Body Clam(const Genes& g, const Palette& pal, const Stage& s) {
         ink.part(upper, shellC, shellLine);
         for (int i = 1; i < 6; ++i) {
             QPainterPath rib;
-            const QPointF root = hinge + QPointF(-r * 1.2, 0);
-            rib.moveTo(root);
+            rib.moveTo(pivot);
             rib.lineTo(Polar(hinge, r * 1.15, r * 0.92, -180 + 30.0 * i));
             ink.within(upper,
-                       Rotated(QPainterPathStroker(QPen(Qt::black, 1.0)).createStroke(rib), root, gape),
+                       Rotated(QPainterPathStroker(QPen(Qt::black, 1.0)).createStroke(rib), pivot, gape),
                        shellLine);
         }
     };
