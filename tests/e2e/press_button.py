@@ -6,12 +6,9 @@ import time
 
 import pyatspi
 
+from atspi_tree import fail, find, frames, showing
+
 APP, START, NAME, EXPECT = sys.argv[1:5]
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
 
 
 def application():
@@ -22,29 +19,6 @@ def application():
                 return app
         time.sleep(0.1)
     fail("no application '%s' on the accessibility bus" % APP)
-
-
-def frames(app):
-    return [f for f in app if f is not None and f.getRole() == pyatspi.ROLE_FRAME]
-
-
-def showing(app, name):
-    for f in frames(app):
-        if f.name == name and f.getState().contains(pyatspi.STATE_SHOWING):
-            return f
-    return None
-
-
-def find(node, role, name):
-    for child in node:
-        if child is None:
-            continue
-        if child.getRole() == role and child.name == name:
-            return child
-        found = find(child, role, name)
-        if found is not None:
-            return found
-    return None
 
 
 app = application()

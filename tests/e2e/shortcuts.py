@@ -10,17 +10,15 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+import atspi_tree
+from atspi_tree import fail, find
+
 APP = sys.argv[1]
 
 # The checked-state changes the program announces, as (name, checked); a reader hears a toggle by them.
 announced = []
 pyatspi.Registry.registerEventListener(lambda e: announced.append((e.source.name, e.detail1)),
                                        "object:state-changed:checked")
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
 
 
 def until(check, what):
@@ -42,23 +40,7 @@ def application():
 
 
 def showing(name):
-    for f in application() or []:
-        if f is not None and f.name == name and f.getState().contains(pyatspi.STATE_SHOWING):
-            return f
-    return None
-
-
-def find(node, role, name=None, prefix=None):
-    for child in node:
-        if child is None:
-            continue
-        if child.getRole() == role and (name is None or child.name == name) and (
-                prefix is None or child.name.startswith(prefix)):
-            return child
-        found = find(child, role, name, prefix)
-        if found is not None:
-            return found
-    return None
+    return atspi_tree.showing(application(), name)
 
 
 def keys(window, *names):
