@@ -8,9 +8,9 @@ root=$2
 out=$3
 cd "$root"
 mkdir -p "$out"
-fail() { echo "FAIL: $*" >&2; exit 1; }
 app=
 . "$root/scripts/virtual-display.sh"
+. "$root/tests/e2e/windows.sh"
 trap 'kill $app 2>/dev/null || true; stop_virtual_display' EXIT
 start_virtual_display 1400x1000
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
@@ -20,11 +20,7 @@ shoot() { # ratio, then environment assignments for the program
     shift
     env "$@" "$bin" 2>/dev/null &
     app=$!
-    w=
-    for _ in $(seq 100); do
-        w=$(xdotool search --onlyvisible --name '^Vimarel$' 2>/dev/null | head -n 1) && [ -n "$w" ] && break
-        sleep 0.05
-    done
+    w=$(window_named Vimarel)
     [ -n "$w" ] || fail "no window at ratio $ratio"
     sleep 0.6
     # The first species, so that a picture from Images is shown.

@@ -8,20 +8,18 @@ root=$2
 out=$3
 cd "$root"
 mkdir -p "$out"
-fail() { echo "FAIL: $*" >&2; exit 1; }
 app=
 work=$(mktemp -d)
 . "$root/scripts/virtual-display.sh"
+. "$root/tests/e2e/windows.sh"
 trap 'kill $app 2>/dev/null || true; stop_virtual_display; rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM
 
 await() { # name -> window id, once visible
-    for _ in $(seq 100); do
-        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$w" ] && { echo "$w"; return; }
-        sleep 0.05
-    done
-    fail "window '$1' did not appear at depth $depth; standard error: $(head -n 3 "$work/err")"
+    local w
+    w=$(window_named "$1")
+    [ -n "$w" ] || fail "window '$1' did not appear at depth $depth; standard error: $(head -n 3 "$work/err")"
+    echo "$w"
 }
 ended() { ! kill -0 "$app" 2>/dev/null; }
 finish() { # -> rc: the program's exit code, once it ended (ended by the test after five seconds)

@@ -2,9 +2,9 @@
 # removed at exit with the virtual display, fail, and check_installed_run BINARY DATA_FOLDER, which starts
 # an installed program from an empty folder on the virtual display and checks that it went to its data
 # folder and shows a species picture without an error box; check_stripped and check_hardened BINARY.
-fail() { echo "FAIL: $*" >&2; exit 1; }
 scratch=$(mktemp -d)
 . "$root/scripts/virtual-display.sh"
+. "$root/tests/e2e/windows.sh"
 trap 'stop_virtual_display; rm -rf "$scratch"' EXIT
 
 check_installed_run() {
@@ -13,11 +13,7 @@ check_installed_run() {
     err=$(mktemp)
     (cd "$empty" && exec env -u QT_QPA_PLATFORM "$bin" 2>"$err") &
     pid=$!
-    w=
-    for _ in $(seq 100); do
-        w=$(xdotool search --onlyvisible --name '^Vimarel$' 2>/dev/null | head -n 1) && [ -n "$w" ] && break
-        sleep 0.05
-    done
+    w=$(window_named Vimarel)
     [ -n "$w" ] || { kill "$pid"; echo "FAIL: $bin showed no window" >&2; return 1; }
     cwd=$(readlink "/proc/$pid/cwd")
     [ "$cwd" = "$(readlink -f "$data")" ] || { kill "$pid"; echo "FAIL: runs in $cwd, not $data" >&2; return 1; }

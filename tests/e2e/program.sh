@@ -5,9 +5,9 @@ set -euo pipefail
 bin=$1
 root=$2
 cd "$root"
-fail() { echo "FAIL: $*" >&2; exit 1; }
 app=
 . "$root/scripts/virtual-display.sh"
+. "$root/tests/e2e/windows.sh"
 trap 'kill $app 2>/dev/null || true; stop_virtual_display' EXIT
 start_virtual_display 1280x1024
 unset QT_QPA_PLATFORM
@@ -16,12 +16,10 @@ app=$!
 
 visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
 await() { # name -> window id, once visible
-    for _ in $(seq 100); do
-        w=$(visible "$1")
-        [ -n "$w" ] && { echo "$w"; return; }
-        sleep 0.05
-    done
-    fail "window '$1' did not appear"
+    local w
+    w=$(window_named "$1")
+    [ -n "$w" ] || fail "window '$1' did not appear"
+    echo "$w"
 }
 settle() { sleep 0.6; }
 # Waits, at most five seconds, until the check (a command) holds; a window manager answers in its own
