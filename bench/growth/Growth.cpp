@@ -9,6 +9,7 @@
 #include "JpegImage.h"
 #include "LibjpegAlone.h"
 #include "Median.h"
+#include "process/Spawn.h"
 #include "process/Status.h"
 
 #include "../../tests/jpeg/JpegFixtures.h"
@@ -23,13 +24,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -119,32 +115,10 @@ int child(const std::string& side, const std::string& path, const std::string& w
 // A fresh process of this program for each measurement: a forked one would inherit the heap that
 // writing the test files left behind, and fill its stores from that without growing.
 Sample measure(const char* side, const std::string& path, const std::string& warmUp) {
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    std::string self = "/proc/self/exe", flag = "--child", s = side, p = path, w = warmUp;
-    char* args[] = {self.data(), flag.data(), s.data(), p.data(), w.data(), nullptr};
-    pid_t pid = 0;
-    const bool spawned = ::posix_spawn(&pid, self.c_str(), &actions, nullptr, args, environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
+    const std::string text = benchproc::OutputOf({"/proc/self/exe", "--child", side, path, warmUp},
+                                                 benchproc::EnvironmentWith({}));
     Sample out;
-    char text[128] = {};
-    std::size_t have = 0;
-    for (ssize_t got;
-         have < sizeof text - 1 && (got = ::read(fds[0], text + have, sizeof text - 1 - have)) > 0;)
-        have += static_cast<std::size_t>(got);
-    ::close(fds[0]);
-    int status = 0;
-    if (spawned)
-        ::waitpid(pid, &status, 0);
-    if (!spawned || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(text, "%lf %lf", &out.ms, &out.peakMiB) != 2)
+    if (std::sscanf(text.c_str(), "%lf %lf", &out.ms, &out.peakMiB) != 2)
         return {};
     return out;
 }
