@@ -67,10 +67,12 @@ public:
     // Text -------------------------------------------------------------------------------------------
     int characterCount() const override { return int(fullText().size()); }
     QString text(int startOffset, int endOffset) const override {
-        const int n = characterCount();
+        // A rich box lays its text out before giving it: one text per call.
+        const QString t = fullText();
+        const int n = int(t.size());
         const int s = std::clamp(startOffset, 0, n);
         const int e = std::clamp(endOffset < 0 ? n : endOffset, s, n);
-        return fullText().mid(s, e - s);
+        return t.mid(s, e - s);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
                          int* end) const override {
@@ -134,9 +136,9 @@ public:
     void setCursorPosition(int position) override { line()->setCursorPosition(clampOffset(position)); }
 
     QRect characterRect(int offset) const override {
-        const int o = clampOffset(offset);
-        const QFontMetrics fm = line()->fontMetrics();
         const QString t = fullText();
+        const int o = std::clamp(offset, 0, int(t.size()));
+        const QFontMetrics fm = line()->fontMetrics();
         const QRect inner = line()->contentsRect().marginsRemoved(line()->textMargins());
         const int x = inner.left() + fm.horizontalAdvance(t.left(o));
         const int w = o < t.size() ? fm.horizontalAdvance(t.mid(o, 1)) : 1;
@@ -198,11 +200,11 @@ public:
     }
 
     QRect characterRect(int offset) const override {
-        QTextCursor c(box()->document());
-        c.setPosition(clampOffset(offset));
-        QRect r = box()->cursorRect(c);
         const QString t = fullText();
-        const int o = clampOffset(offset);
+        const int o = std::clamp(offset, 0, int(t.size()));
+        QTextCursor c(box()->document());
+        c.setPosition(o);
+        QRect r = box()->cursorRect(c);
         r.setWidth(o < t.size() ? box()->fontMetrics().horizontalAdvance(t.mid(o, 1)) : 1);
         return QRect(box()->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
