@@ -12,6 +12,8 @@ namespace {
 
 // Wider than any row: the style's line is as wide as the row, which places a left-aligned line the same.
 constexpr qreal kUnbounded = 1e6;
+// Rows whose ink is kept under a focus frame: the focus goes back and forth between a few rows.
+constexpr std::size_t kMostFramed = 4;
 
 } // namespace
 
@@ -58,7 +60,8 @@ void ListRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option
         painter->drawImage(option.rect.topLeft(), frame.overHighlight);
         if (shapedLine && inkKept(*shapedLine, true)) {
             const QPoint at = textOrigin(option, *style, *shapedLine) + shapedLine->inkOffset;
-            painter->drawImage(at, framed(*shapedLine, frame, at - option.rect.topLeft()));
+            painter->drawImage(
+                at, framed(static_cast<std::size_t>(index.row()), frame, at - option.rect.topLeft()));
         }
     } else {
         if (selected)
@@ -101,6 +104,7 @@ bool ListRowPainter::plain(const QStyleOptionViewItem& option) {
 ListRowPainter::Line& ListRowPainter::line(int row, const QString& text, const QFont& font) const {
     if (font != font_) {
         lines_.clear();
+        framedLines_.clear();
         font_ = font;
     }
     if (static_cast<std::size_t>(row) >= lines_.size())
@@ -169,10 +173,12 @@ void ListRowPainter::keepInk(Line& l) {
             }
     }
     const QRect box(QPoint(left, top), QPoint(right, bottom));
-    l.ink = box.isValid() ? canvas.copy(box) : QImage();
+    // Only whether a pixel is set counts: a byte for each.
+    l.ink = box.isValid() ? canvas.copy(box).convertToFormat(QImage::Format_Alpha8) : QImage();
     l.inkOffset = box.topLeft() - origin;
     l.tints = {};
     l.framedBy = 0;
+    l.framed = QImage();
     l.inked = true;
 }
 
@@ -180,10 +186,10 @@ template <class Colour> QImage ListRowPainter::inkIn(const Line& l, Colour colou
     QImage image(l.ink.size(), QImage::Format_ARGB32_Premultiplied);
     const int width = image.width(), height = image.height();
     for (int y = 0; y < height; ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(l.ink.constScanLine(y));
+        const uchar* from = l.ink.constScanLine(y);
         auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x)
-            to[x] = qAlpha(from[x]) ? colourAt(x, y) : 0;
+            to[x] = from[x] ? colourAt(x, y) : 0;
     }
     return image;
 }
@@ -203,9 +209,19 @@ const QImage& ListRowPainter::tinted(Line& l, const QColor& colour) {
 
 // The ink's pixels as the frame over the text's colour has them, the ink lying at the place given in the
 // frame; beyond the frame, outside the row, nothing shows.
-const QImage& ListRowPainter::framed(Line& l, const RowFocusFrames::Frame& frame, const QPoint& at) {
+const QImage& ListRowPainter::framed(std::size_t row, const RowFocusFrames::Frame& frame,
+                                     const QPoint& at) const {
+    Line& l = lines_[row];
     if (l.framedBy == frame.serial && l.framedAt == at)
         return l.framed;
+    std::erase(framedLines_, row);
+    if (framedLines_.size() >= kMostFramed) {
+        Line& oldest = lines_[framedLines_.front()];
+        oldest.framed = QImage();
+        oldest.framedBy = 0;
+        framedLines_.erase(framedLines_.begin());
+    }
+    framedLines_.push_back(row);
     const QImage& over = frame.overText;
     l.framed = inkIn(l, [&](int x, int y) {
         const QPoint p(x + at.x(), y + at.y());

@@ -211,6 +211,25 @@ TEST_F(ListRows, TheFocusedRowInEveryPlace) {
         }
 }
 
+// The frames are kept for the places the focus was seen in last, and only for so many.
+TEST_F(ListRows, FocusFramesAreKeptForTheLatestPlacesOnly) {
+    RowFocusFrames frames;
+    QStyleOptionFocusRect focus;
+    focus.palette = list->Widget()->palette();
+    focus.state = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+    const auto serialAt = [&](std::size_t place) {
+        focus.rect = QRect(0, static_cast<int>(place) * 13, 100, 13);
+        return frames.Get(focus, Qt::blue, Qt::white, *list->Widget()->style(), nullptr, {}).serial;
+    };
+    constexpr std::size_t places = RowFocusFrames::kMostKept + 4;
+    std::vector<quint64> first;
+    for (std::size_t place = 0; place < places; ++place)
+        first.push_back(serialAt(place));
+    for (std::size_t place = places - RowFocusFrames::kMostKept; place < places; ++place)
+        EXPECT_EQ(serialAt(place), first[place]) << "place " << place << " drawn again";
+    EXPECT_NE(serialAt(0), first[0]) << "the oldest place is still kept";
+}
+
 // The states differ on screen, so the comparison above sees focus, selection and the window's activation.
 TEST_F(ListRows, TheStatesComparedLookDifferent) {
     other->SetFocus();

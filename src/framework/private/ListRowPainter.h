@@ -23,8 +23,8 @@ private:
     struct Line {
         QString text;
         QList<QGlyphRun> glyphs;
-        // The pixels the glyphs set (a mask), from the line's top left corner plus the offset. Drawn as
-        // images of those pixels in a colour, they are what the glyphs draw, for much less.
+        // The pixels the glyphs set (a mask of bytes), from the line's top left corner plus the offset. Drawn
+        // as images of those pixels in a colour, they are what the glyphs draw, for much less.
         QImage ink;
         QPoint inkOffset;
         // The ink in the last two colours it was drawn in (a row's own and its selected one).
@@ -52,11 +52,13 @@ private:
     static void keepInk(Line& line);
     static QPoint textOrigin(const QStyleOptionViewItem& option, const QStyle& style, const Line& line);
     static const QImage& tinted(Line& line, const QColor& colour);
-    static const QImage& framed(Line& line, const RowFocusFrames::Frame& frame, const QPoint& at);
+    // The row's ink under the frame; kept for the last few rows framed.
+    const QImage& framed(std::size_t row, const RowFocusFrames::Frame& frame, const QPoint& at) const;
     // The ink's pixels in the colours given for their places, the others transparent.
     template <class Colour> static QImage inkIn(const Line& line, Colour colourAt);
 
     mutable std::vector<Line> lines_;
+    mutable std::vector<std::size_t> framedLines_; // the latest last
     mutable QFont font_;
     mutable RowFocusFrames frames_;
 };
