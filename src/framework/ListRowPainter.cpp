@@ -14,6 +14,8 @@ namespace {
 constexpr qreal kUnbounded = 1e6;
 // Rows whose ink is kept under a focus frame: the focus goes back and forth between a few rows.
 constexpr std::size_t kMostFramed = 4;
+// Rows whose ink is kept in colours: a few lists' heights, and the masks stay to colour them again.
+constexpr std::size_t kMostTinted = 64;
 
 } // namespace
 
@@ -60,8 +62,7 @@ void ListRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option
         painter->drawImage(option.rect.topLeft(), frame.overHighlight);
         if (shapedLine && inkKept(*shapedLine, true)) {
             const QPoint at = textOrigin(option, *style, *shapedLine) + shapedLine->inkOffset;
-            painter->drawImage(
-                at, framed(static_cast<std::size_t>(index.row()), frame, at - option.rect.topLeft()));
+            painter->drawImage(at, framed(*shapedLine, frame, at - option.rect.topLeft()));
         }
     } else {
         if (selected)
@@ -104,7 +105,6 @@ bool ListRowPainter::plain(const QStyleOptionViewItem& option) {
 ListRowPainter::Line& ListRowPainter::line(int row, const QString& text, const QFont& font) const {
     if (font != font_) {
         lines_.clear();
-        framedLines_.clear();
         font_ = font;
     }
     if (static_cast<std::size_t>(row) >= lines_.size())
@@ -176,9 +176,8 @@ void ListRowPainter::keepInk(Line& l) {
     // Only whether a pixel is set counts: a byte for each.
     l.ink = box.isValid() ? canvas.copy(box).convertToFormat(QImage::Format_Alpha8) : QImage();
     l.inkOffset = box.topLeft() - origin;
-    l.tints = {};
-    l.framedBy = 0;
-    l.framed = QImage();
+    dropTints(l);
+    dropFramed(l);
     l.inked = true;
 }
 
@@ -194,8 +193,39 @@ template <class Colour> QImage ListRowPainter::inkIn(const Line& l, Colour colou
     return image;
 }
 
+void ListRowPainter::dropTints(Line& l) {
+    l.tints = {};
+    l.tintsUsed = 0;
+}
+
+void ListRowPainter::dropFramed(Line& l) {
+    l.framed = QImage();
+    l.framedBy = 0;
+    l.framedUsed = 0;
+}
+
+// Marks the images that used stands for as drawn now for l; past most lines holding them, the least
+// recently drawn other line's go.
+void ListRowPainter::keepRecent(Line& l, quint64 Line::*used, std::size_t most, void (*drop)(Line&)) const {
+    const bool held = l.*used != 0;
+    l.*used = ++clock_;
+    if (held)
+        return;
+    std::size_t holding = 0;
+    Line* oldest = nullptr;
+    for (Line& other : lines_)
+        if (other.*used != 0) {
+            ++holding;
+            if (&other != &l && (!oldest || other.*used < oldest->*used))
+                oldest = &other;
+        }
+    if (holding > most && oldest)
+        drop(*oldest);
+}
+
 // The ink's pixels in an opaque colour over transparent ones, which a painter puts down as the pen would.
-const QImage& ListRowPainter::tinted(Line& l, const QColor& colour) {
+const QImage& ListRowPainter::tinted(Line& l, const QColor& colour) const {
+    keepRecent(l, &Line::tintsUsed, kMostTinted, &dropTints);
     const QRgb rgb = colour.rgba();
     for (const Line::Tint& t : l.tints)
         if (t.colour == rgb && t.image.size() == l.ink.size())
@@ -209,19 +239,10 @@ const QImage& ListRowPainter::tinted(Line& l, const QColor& colour) {
 
 // The ink's pixels as the frame over the text's colour has them, the ink lying at the place given in the
 // frame; beyond the frame, outside the row, nothing shows.
-const QImage& ListRowPainter::framed(std::size_t row, const RowFocusFrames::Frame& frame,
-                                     const QPoint& at) const {
-    Line& l = lines_[row];
+const QImage& ListRowPainter::framed(Line& l, const RowFocusFrames::Frame& frame, const QPoint& at) const {
+    keepRecent(l, &Line::framedUsed, kMostFramed, &dropFramed);
     if (l.framedBy == frame.serial && l.framedAt == at)
         return l.framed;
-    std::erase(framedLines_, row);
-    if (framedLines_.size() >= kMostFramed) {
-        Line& oldest = lines_[framedLines_.front()];
-        oldest.framed = QImage();
-        oldest.framedBy = 0;
-        framedLines_.erase(framedLines_.begin());
-    }
-    framedLines_.push_back(row);
     const QImage& over = frame.overText;
     l.framed = inkIn(l, [&](int x, int y) {
         const QPoint p(x + at.x(), y + at.y());

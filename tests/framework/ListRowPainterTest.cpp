@@ -211,6 +211,27 @@ TEST_F(ListRows, TheFocusedRowInEveryPlace) {
         }
 }
 
+// Past so many rows the painter lets the pixels it kept of the earliest go, and draws them anew.
+TEST_F(ListRows, RowsWhoseKeptPixelsWentAreDrawnAsByQtAgain) {
+    std::vector<AnsiString> items;
+    for (int i = 1; i <= 150; ++i)
+        items.push_back(FmtStr("%03d - ", i) + AnsiString(cp(u8"Бутончик Ёж")));
+    list->SetItems(std::move(items));
+    list->SetFocus();
+    const auto walk = [this](int from, int to) {
+        for (int row = from; row != to; row += from < to ? 1 : -1) {
+            list->SetItemIndex(row);
+            processEvents();
+        }
+    };
+    walk(0, 150);
+    walk(149, 10);
+    const QImage qt = byQt();
+    EXPECT_EQ(difference(byOwn(), qt), "");
+    walk(10, 0);
+    EXPECT_EQ(difference(byOwn(), byQt()), "") << "at the top";
+}
+
 // The frames are kept for the places the focus was seen in last, and only for so many.
 TEST_F(ListRows, FocusFramesAreKeptForTheLatestPlacesOnly) {
     RowFocusFrames frames;

@@ -34,10 +34,12 @@ private:
         };
         std::array<Tint, 2> tints;
         std::size_t nextTint = 0;
+        quint64 tintsUsed = 0; // when last drawn, 0 while none is kept
         // The ink taking the pixels of the focus frame it was last drawn under, at its place in the frame.
         quint64 framedBy = 0;
         QPoint framedAt;
         QImage framed;
+        quint64 framedUsed = 0;
         int height = 0;
         qreal width = 0;
         bool single = false;
@@ -51,14 +53,17 @@ private:
     static bool inkKept(Line& line, bool now);
     static void keepInk(Line& line);
     static QPoint textOrigin(const QStyleOptionViewItem& option, const QStyle& style, const Line& line);
-    static const QImage& tinted(Line& line, const QColor& colour);
-    // The row's ink under the frame; kept for the last few rows framed.
-    const QImage& framed(std::size_t row, const RowFocusFrames::Frame& frame, const QPoint& at) const;
+    // The line's ink in a colour and under a frame, each kept for the lines drawn so last.
+    const QImage& tinted(Line& line, const QColor& colour) const;
+    const QImage& framed(Line& line, const RowFocusFrames::Frame& frame, const QPoint& at) const;
+    void keepRecent(Line& line, quint64 Line::*used, std::size_t most, void (*drop)(Line&)) const;
+    static void dropTints(Line& line);
+    static void dropFramed(Line& line);
     // The ink's pixels in the colours given for their places, the others transparent.
     template <class Colour> static QImage inkIn(const Line& line, Colour colourAt);
 
     mutable std::vector<Line> lines_;
-    mutable std::vector<std::size_t> framedLines_; // the latest last
+    mutable quint64 clock_ = 0; // counts the kept images drawn
     mutable QFont font_;
     mutable RowFocusFrames frames_;
 };
