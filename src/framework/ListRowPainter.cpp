@@ -1,6 +1,7 @@
 #include "ListRowPainter.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -18,6 +19,28 @@ constexpr std::size_t kMostFramed = 4;
 constexpr std::size_t kMostTinted = 64;
 
 } // namespace
+
+ListRowPainter::ListRowPainter(QWidget* view) : QStyledItemDelegate(view), view_(view) {
+    if (view)
+        view->installEventFilter(this);
+}
+
+bool ListRowPainter::eventFilter(QObject* watched, QEvent* event) {
+    // The view is not an editor: none of its events goes to the delegate's editor handling.
+    if (watched != view_)
+        return QStyledItemDelegate::eventFilter(watched, event);
+    if (event->type() == QEvent::Hide)
+        dropPixels();
+    return false;
+}
+
+void ListRowPainter::dropPixels() {
+    for (Line& l : lines_) {
+        dropTints(l);
+        dropFramed(l);
+    }
+    frames_.Clear();
+}
 
 // What the common style draws for an item (the program's style inherits it): the highlight over the whole
 // row, the text in a margin beside the focus frame, centred on the laid-out line, clipped to the row,

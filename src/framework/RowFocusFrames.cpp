@@ -71,3 +71,8 @@ const RowFocusFrames::Frame& RowFocusFrames::Get(const QStyleOptionFocusRect& fo
     }
     return frame;
 }
+
+void RowFocusFrames::Clear() {
+    frames_.clear();
+    scratch_ = QImage();
+}

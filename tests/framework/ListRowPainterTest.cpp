@@ -232,6 +232,29 @@ TEST_F(ListRows, RowsWhoseKeptPixelsWentAreDrawnAsByQtAgain) {
     EXPECT_EQ(difference(byOwn(), byQt()), "") << "at the top";
 }
 
+// Hidden, the list gives back the coloured pixels it kept; shown again, it draws them anew (the window
+// comes back inactive, under another frame).
+TEST_F(ListRows, ShownAgainAfterTheListOrItsWindowWasHidden) {
+    const std::pair<const char*, std::function<void(bool)>> hidings[] = {
+        {"the window", [this](bool shown) { form->SetVisible(shown); }},
+        {"the list", [this](bool shown) { list->SetVisible(shown); }},
+    };
+    list->SetFocus();
+    for (const auto& [what, show] : hidings) {
+        SCOPED_TRACE(what);
+        for (int row = 0; row < 6; ++row) {
+            list->SetItemIndex(row);
+            processEvents();
+        }
+        show(false);
+        processEvents();
+        show(true);
+        list->SetFocus();
+        processEvents();
+        EXPECT_EQ(difference(byOwn(), byQt()), "");
+    }
+}
+
 // The frames are kept for the places the focus was seen in last, and only for so many.
 TEST_F(ListRows, FocusFramesAreKeptForTheLatestPlacesOnly) {
     RowFocusFrames frames;

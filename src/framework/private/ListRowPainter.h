@@ -14,9 +14,13 @@
 
 class ListRowPainter : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    // Paints view's rows; as the view or its window is hidden, the coloured pixels kept go.
+    explicit ListRowPainter(QWidget* view);
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A row's text laid out as a single line in a font.
@@ -59,9 +63,12 @@ private:
     void keepRecent(Line& line, quint64 Line::*used, std::size_t most, void (*drop)(Line&)) const;
     static void dropTints(Line& line);
     static void dropFramed(Line& line);
+    // Keeps the lines' shapes and masks, from which the rest is quickly made again.
+    void dropPixels();
     // The ink's pixels in the colours given for their places, the others transparent.
     template <class Colour> static QImage inkIn(const Line& line, Colour colourAt);
 
+    QWidget* view_;
     mutable std::vector<Line> lines_;
     mutable quint64 clock_ = 0; // counts the kept images drawn
     mutable QFont font_;

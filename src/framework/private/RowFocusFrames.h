@@ -27,6 +27,7 @@ public:
     static bool Fits(const QPainter& painter, const QBrush& highlight, const QColor& text);
     const Frame& Get(const QStyleOptionFocusRect& focus, const QColor& highlight, const QColor& text,
                      const QStyle& style, const QWidget* widget, QPainter::RenderHints hints);
+    void Clear();
 
 private:
     using Key = std::tuple<int, int, int, int, QRgb, QRgb, qint64, int, int, const QStyle*, int>;
