@@ -117,6 +117,8 @@ void TForm::SetVisible(bool visible) {
         if (Application)
             Application->Mouse().Leave(*this);
         window_->hide();
+        // What a hidden window showed is painted again from the controls when it is shown.
+        window_->Release();
     }
 }
 

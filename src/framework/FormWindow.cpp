@@ -44,10 +44,14 @@ FormWindow::FormWindow(TForm* form)
 }
 
 void FormWindow::Resize(int width, int height) {
-    // The pixels come with the first paint: a window that is never shown costs no surface.
-    buffer_ = QImage();
-    invalid_ = QRegion(0, 0, width, height);
     setFixedSize(width, height);
+    Release();
+}
+
+void FormWindow::Release() {
+    // The pixels come with the next paint: a window that is not shown costs no surface.
+    buffer_ = QImage();
+    invalid_ = QRegion(rect());
 }
 
 QImage& FormWindow::Buffer() {

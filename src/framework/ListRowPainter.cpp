@@ -1,6 +1,7 @@
 #include "ListRowPainter.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -12,8 +13,34 @@ namespace {
 
 // Wider than any row: the style's line is as wide as the row, which places a left-aligned line the same.
 constexpr qreal kUnbounded = 1e6;
+// Rows whose ink is kept under a focus frame: the focus goes back and forth between a few rows.
+constexpr std::size_t kMostFramed = 4;
+// Rows whose ink is kept in colours: a few lists' heights, and the masks stay to colour them again.
+constexpr std::size_t kMostTinted = 64;
 
 } // namespace
+
+ListRowPainter::ListRowPainter(QWidget* view) : QStyledItemDelegate(view), view_(view) {
+    if (view)
+        view->installEventFilter(this);
+}
+
+bool ListRowPainter::eventFilter(QObject* watched, QEvent* event) {
+    // The view is not an editor: none of its events goes to the delegate's editor handling.
+    if (watched != view_)
+        return QStyledItemDelegate::eventFilter(watched, event);
+    if (event->type() == QEvent::Hide)
+        dropPixels();
+    return false;
+}
+
+void ListRowPainter::dropPixels() {
+    for (Line& l : lines_) {
+        dropTints(l);
+        dropFramed(l);
+    }
+    frames_.Clear();
+}
 
 // What the common style draws for an item (the program's style inherits it): the highlight over the whole
 // row, the text in a margin beside the focus frame, centred on the laid-out line, clipped to the row,
@@ -169,10 +196,11 @@ void ListRowPainter::keepInk(Line& l) {
             }
     }
     const QRect box(QPoint(left, top), QPoint(right, bottom));
-    l.ink = box.isValid() ? canvas.copy(box) : QImage();
+    // Only whether a pixel is set counts: a byte for each.
+    l.ink = box.isValid() ? canvas.copy(box).convertToFormat(QImage::Format_Alpha8) : QImage();
     l.inkOffset = box.topLeft() - origin;
-    l.tints = {};
-    l.framedBy = 0;
+    dropTints(l);
+    dropFramed(l);
     l.inked = true;
 }
 
@@ -180,16 +208,47 @@ template <class Colour> QImage ListRowPainter::inkIn(const Line& l, Colour colou
     QImage image(l.ink.size(), QImage::Format_ARGB32_Premultiplied);
     const int width = image.width(), height = image.height();
     for (int y = 0; y < height; ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(l.ink.constScanLine(y));
+        const uchar* from = l.ink.constScanLine(y);
         auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x)
-            to[x] = qAlpha(from[x]) ? colourAt(x, y) : 0;
+            to[x] = from[x] ? colourAt(x, y) : 0;
     }
     return image;
 }
 
+void ListRowPainter::dropTints(Line& l) {
+    l.tints = {};
+    l.tintsUsed = 0;
+}
+
+void ListRowPainter::dropFramed(Line& l) {
+    l.framed = QImage();
+    l.framedBy = 0;
+    l.framedUsed = 0;
+}
+
+// Marks the images that used stands for as drawn now for l; past most lines holding them, the least
+// recently drawn other line's go.
+void ListRowPainter::keepRecent(Line& l, quint64 Line::*used, std::size_t most, void (*drop)(Line&)) const {
+    const bool held = l.*used != 0;
+    l.*used = ++clock_;
+    if (held)
+        return;
+    std::size_t holding = 0;
+    Line* oldest = nullptr;
+    for (Line& other : lines_)
+        if (other.*used != 0) {
+            ++holding;
+            if (&other != &l && (!oldest || other.*used < oldest->*used))
+                oldest = &other;
+        }
+    if (holding > most && oldest)
+        drop(*oldest);
+}
+
 // The ink's pixels in an opaque colour over transparent ones, which a painter puts down as the pen would.
-const QImage& ListRowPainter::tinted(Line& l, const QColor& colour) {
+const QImage& ListRowPainter::tinted(Line& l, const QColor& colour) const {
+    keepRecent(l, &Line::tintsUsed, kMostTinted, &dropTints);
     const QRgb rgb = colour.rgba();
     for (const Line::Tint& t : l.tints)
         if (t.colour == rgb && t.image.size() == l.ink.size())
@@ -203,7 +262,8 @@ const QImage& ListRowPainter::tinted(Line& l, const QColor& colour) {
 
 // The ink's pixels as the frame over the text's colour has them, the ink lying at the place given in the
 // frame; beyond the frame, outside the row, nothing shows.
-const QImage& ListRowPainter::framed(Line& l, const RowFocusFrames::Frame& frame, const QPoint& at) {
+const QImage& ListRowPainter::framed(Line& l, const RowFocusFrames::Frame& frame, const QPoint& at) const {
+    keepRecent(l, &Line::framedUsed, kMostFramed, &dropFramed);
     if (l.framedBy == frame.serial && l.framedAt == at)
         return l.framed;
     const QImage& over = frame.overText;

@@ -1,12 +1,10 @@
 #include "RowFocusFrames.h"
 
 #include <QPaintEngine>
+#include <algorithm>
 #include <cmath>
 
 namespace {
-
-// More places than the program's lists show rows in; past it the frames are drawn anew.
-constexpr std::size_t kMostKept = 128;
 
 bool whole(qreal v) {
     return v == std::floor(v);
@@ -43,21 +41,38 @@ const RowFocusFrames::Frame& RowFocusFrames::Get(const QStyleOptionFocusRect& fo
                   int(focus.state),
                   &style,
                   int(hints)};
-    if (const auto kept = frames_.find(key); kept != frames_.end())
-        return kept->second;
+    ++clock_;
+    if (const auto kept = frames_.find(key); kept != frames_.end()) {
+        kept->second.used = clock_;
+        return kept->second.frame;
+    }
     if (frames_.size() >= kMostKept)
-        frames_.clear();
-    Frame& frame = frames_[key];
+        frames_.erase(std::min_element(frames_.begin(), frames_.end(), [](const auto& a, const auto& b) {
+            return a.second.used < b.second.used;
+        }));
+    Kept& kept = frames_[key];
+    kept.used = clock_;
+    Frame& frame = kept.frame;
     frame.serial = ++drawn_;
+    if (scratch_.size() != r.size())
+        scratch_ = QImage(r.size(), QImage::Format_RGB32);
     for (auto [image, under] :
          {std::pair{&frame.overHighlight, highlight}, std::pair{&frame.overText, text}}) {
-        *image = QImage(r.size(), QImage::Format_RGB32);
-        image->fill(under);
-        QPainter p(image);
-        p.setRenderHints(hints);
-        // The row's own coordinates, which the frame's gradient and edges are computed in.
-        p.translate(-r.topLeft());
-        style.drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, widget);
+        scratch_.fill(under);
+        {
+            QPainter p(&scratch_);
+            p.setRenderHints(hints);
+            // The row's own coordinates, which the frame's gradient and edges are computed in.
+            p.translate(-r.topLeft());
+            style.drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, widget);
+        }
+        // A copy: an image painted on keeps its paint engine, several KiB, as long as it lives.
+        *image = scratch_.copy();
     }
     return frame;
+}
+
+void RowFocusFrames::Clear() {
+    frames_.clear();
+    scratch_ = QImage();
 }

@@ -211,6 +211,69 @@ TEST_F(ListRows, TheFocusedRowInEveryPlace) {
         }
 }
 
+// Past so many rows the painter lets the pixels it kept of the earliest go, and draws them anew.
+TEST_F(ListRows, RowsWhoseKeptPixelsWentAreDrawnAsByQtAgain) {
+    std::vector<AnsiString> items;
+    for (int i = 1; i <= 150; ++i)
+        items.push_back(FmtStr("%03d - ", i) + AnsiString(cp(u8"Бутончик Ёж")));
+    list->SetItems(std::move(items));
+    list->SetFocus();
+    const auto walk = [this](int from, int to) {
+        for (int row = from; row != to; row += from < to ? 1 : -1) {
+            list->SetItemIndex(row);
+            processEvents();
+        }
+    };
+    walk(0, 150);
+    walk(149, 10);
+    const QImage qt = byQt();
+    EXPECT_EQ(difference(byOwn(), qt), "");
+    walk(10, 0);
+    EXPECT_EQ(difference(byOwn(), byQt()), "") << "at the top";
+}
+
+// Hidden, the list gives back the coloured pixels it kept; shown again, it draws them anew (the window
+// comes back inactive, under another frame).
+TEST_F(ListRows, ShownAgainAfterTheListOrItsWindowWasHidden) {
+    const std::pair<const char*, std::function<void(bool)>> hidings[] = {
+        {"the window", [this](bool shown) { form->SetVisible(shown); }},
+        {"the list", [this](bool shown) { list->SetVisible(shown); }},
+    };
+    list->SetFocus();
+    for (const auto& [what, show] : hidings) {
+        SCOPED_TRACE(what);
+        for (int row = 0; row < 6; ++row) {
+            list->SetItemIndex(row);
+            processEvents();
+        }
+        show(false);
+        processEvents();
+        show(true);
+        list->SetFocus();
+        processEvents();
+        EXPECT_EQ(difference(byOwn(), byQt()), "");
+    }
+}
+
+// The frames are kept for the places the focus was seen in last, and only for so many.
+TEST_F(ListRows, FocusFramesAreKeptForTheLatestPlacesOnly) {
+    RowFocusFrames frames;
+    QStyleOptionFocusRect focus;
+    focus.palette = list->Widget()->palette();
+    focus.state = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+    const auto serialAt = [&](std::size_t place) {
+        focus.rect = QRect(0, static_cast<int>(place) * 13, 100, 13);
+        return frames.Get(focus, Qt::blue, Qt::white, *list->Widget()->style(), nullptr, {}).serial;
+    };
+    constexpr std::size_t places = RowFocusFrames::kMostKept + 4;
+    std::vector<quint64> first;
+    for (std::size_t place = 0; place < places; ++place)
+        first.push_back(serialAt(place));
+    for (std::size_t place = places - RowFocusFrames::kMostKept; place < places; ++place)
+        EXPECT_EQ(serialAt(place), first[place]) << "place " << place << " drawn again";
+    EXPECT_NE(serialAt(0), first[0]) << "the oldest place is still kept";
+}
+
 // The states differ on screen, so the comparison above sees focus, selection and the window's activation.
 TEST_F(ListRows, TheStatesComparedLookDifferent) {
     other->SetFocus();

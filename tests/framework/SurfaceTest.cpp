@@ -225,4 +225,29 @@ TEST_F(Surface, APaintBringsWhatChangedToTheScreenOnceAndLeavesTheWidgetsBesideI
     }
 }
 
+TEST_F(Surface, AHiddenFormGivesBackItsSurfaceAndShownAgainShowsTheSamePixels) {
+    TForm form;
+    form.Color = clWhite;
+    form.SetClientSize(80, 40);
+    TLabel label(&form);
+    label.SetCaption("Ab");
+    label.SetBounds(10, 10, label.Width(), label.Height());
+    const auto shownPixels = [&form] {
+        form.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
+        processEvents();
+        const TPixelBuffer b = form.Buffer();
+        std::vector<Rgb32> pixels;
+        for (int y = 0; y < b.Height; ++y)
+            for (int x = 0; x < b.Width; ++x)
+                pixels.push_back(b.Bits[static_cast<std::size_t>(y) * b.Stride + x] | 0xFF000000u);
+        return pixels;
+    };
+    const std::vector<Rgb32> first = shownPixels();
+    ASSERT_FALSE(inkBox(form.Buffer(), label.BoundsRect()).IsEmpty()) << "the label was not painted";
+    form.Hide();
+    EXPECT_EQ(form.BufferIfAny().Bits, nullptr);
+    EXPECT_EQ(shownPixels(), first);
+}
+
 } // namespace

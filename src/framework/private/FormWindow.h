@@ -13,6 +13,8 @@ public:
     QImage& Buffer();
     bool HasBuffer() const { return !buffer_.isNull(); }
     void Resize(int width, int height);
+    // Gives back the surface; all of it is painted anew when next needed.
+    void Release();
     void Invalidate(const QRect& r);
     // Brings r of the surface to the screen.
     void Flush(const QRect& r);

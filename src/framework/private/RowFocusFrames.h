@@ -15,6 +15,8 @@ bool MovesByWholePixels(const QPainter& painter);
 
 class RowFocusFrames {
 public:
+    // More places than the focus is seen in between two clicks; past it the least recently used goes.
+    static constexpr std::size_t kMostKept = 16;
     struct Frame {
         QImage overHighlight;
         QImage overText;
@@ -25,9 +27,17 @@ public:
     static bool Fits(const QPainter& painter, const QBrush& highlight, const QColor& text);
     const Frame& Get(const QStyleOptionFocusRect& focus, const QColor& highlight, const QColor& text,
                      const QStyle& style, const QWidget* widget, QPainter::RenderHints hints);
+    void Clear();
 
 private:
     using Key = std::tuple<int, int, int, int, QRgb, QRgb, qint64, int, int, const QStyle*, int>;
-    std::map<Key, Frame> frames_;
+    struct Kept {
+        Frame frame;
+        quint64 used = 0;
+    };
+    std::map<Key, Kept> frames_;
     quint64 drawn_ = 0;
+    quint64 clock_ = 0; // counts the frames asked for
+    // Where the frames are drawn, one row large.
+    QImage scratch_;
 };
