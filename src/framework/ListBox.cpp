@@ -61,6 +61,8 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setEditTriggers(QAbstractItemView::NoEditTriggers);
         setTextElideMode(Qt::ElideNone);
+        // Qt's own painter goes first, so that taking it off the list's signals is not looked up by name.
+        delete itemDelegate();
         setItemDelegate(new ListRowPainter(this));
     }
 

@@ -348,4 +348,60 @@ TEST_F(WindowedControls, EditIsReadOnlyAndShowsTheStartOfALongText) {
     EXPECT_EQ(other->Text(), "a text far too long for the edit to show at once, so it scrolls");
 }
 
+// A control shows with its window, whether it was made before the window was first shown, while it was
+// hidden again or while it is shown; one the program hid stays hidden.
+TEST_F(WindowedControls, ControlsShowWithTheirWindowUnlessHidden) {
+    TForm second;
+    second.SetClientSize(300, 200);
+    TEdit before(&second);
+    before.SetBounds(0, 0, 100, 21);
+    TEdit hidden(&second);
+    hidden.SetBounds(0, 30, 100, 21);
+    hidden.Hide();
+    second.Show();
+    processEvents();
+    TEdit whileShown(&second);
+    whileShown.SetBounds(0, 60, 100, 21);
+    second.Hide();
+    TEdit whileHiddenAgain(&second);
+    whileHiddenAgain.SetBounds(0, 90, 100, 21);
+    second.Show();
+    processEvents();
+    EXPECT_TRUE(before.Widget()->isVisible());
+    EXPECT_FALSE(hidden.Widget()->isVisible());
+    EXPECT_TRUE(whileShown.Widget()->isVisible());
+    EXPECT_TRUE(whileHiddenAgain.Widget()->isVisible());
+    EXPECT_EQ(whileHiddenAgain.Widget()->geometry(), QRect(0, 90, 100, 21));
+    hidden.Show();
+    EXPECT_TRUE(hidden.Widget()->isVisible());
+}
+
+// The fields share their palettes; each still takes the colours it was given last, in whatever order.
+TEST_F(WindowedControls, FieldColoursFollowEveryChangeInAnyOrder) {
+    struct Step {
+        TColor back;
+        TColor text;
+    };
+    const Step steps[] = {{clBlack, clYellow}, {clBlack, clYellow}, {clWhite, clYellow},
+                          {clWhite, clBlack},  {clBlack, clYellow}, {clWindow, clWindowText}};
+    TEdit second(form.get());
+    TRichEdit box(form.get());
+    for (const Step& s : steps)
+        for (TWinControl* c : {static_cast<TWinControl*>(other.get()), static_cast<TWinControl*>(&second),
+                               static_cast<TWinControl*>(&box)}) {
+            c->SetColor(s.back);
+            TFont font = c->Font();
+            font.Color = s.text;
+            c->SetFont(font);
+            const QPalette& p = c->Widget()->palette();
+            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                EXPECT_EQ(p.color(g, QPalette::Base).rgb(), ColorToRGB(s.back) | 0xFF000000u);
+                EXPECT_EQ(p.color(g, QPalette::Text).rgb(), ColorToRGB(s.text) | 0xFF000000u);
+            }
+            // Only the rich edit hides its selection without the focus.
+            const QColor inactive = p.color(QPalette::Inactive, QPalette::Highlight);
+            EXPECT_EQ(inactive.rgb(), c == &box ? ColorToRGB(s.back) | 0xFF000000u : qRgb(0, 0, 128));
+        }
+}
+
 } // namespace
