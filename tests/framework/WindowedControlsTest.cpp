@@ -4,7 +4,9 @@
 #include "RichEdit.h"
 #include "support/AppFixture.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
@@ -402,6 +404,36 @@ TEST_F(WindowedControls, FieldColoursFollowEveryChangeInAnyOrder) {
             const QColor inactive = p.color(QPalette::Inactive, QPalette::Highlight);
             EXPECT_EQ(inactive.rgb(), c == &box ? ColorToRGB(s.back) | 0xFF000000u : qRgb(0, 0, 128));
         }
+}
+
+// A list of a window not shown yet, selected by the program or not, shows its rows and the selection once
+// the window shows, after the loop has run in between.
+TEST_F(WindowedControls, ListsOfAWindowShownLaterShowTheirRowsAndSelection) {
+    TForm later;
+    later.SetClientSize(300, 200);
+    TListBox selected(&later);
+    selected.SetBounds(0, 0, 121, 100);
+    selected.SetItems({"001 - a", "002 - b", "003 - c"});
+    TListBox plain(&later);
+    plain.SetBounds(130, 0, 121, 100);
+    plain.SetItems({"004 - d", "005 - e"});
+    processEvents();
+    selected.SetItemIndex(2);
+    EXPECT_TRUE(selected.Selected(2));
+    later.Show();
+    processEvents();
+    for (const auto& [list, rows] : {std::pair{&selected, 3}, std::pair{&plain, 2}}) {
+        auto* view = static_cast<QAbstractItemView*>(list->Widget());
+        ASSERT_NE(view->model(), nullptr);
+        EXPECT_EQ(view->model()->rowCount(), rows);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+        ASSERT_TRUE(iface);
+        EXPECT_EQ(iface->tableInterface() ? iface->tableInterface()->rowCount() : -1, rows);
+    }
+    auto* view = static_cast<QAbstractItemView*>(selected.Widget());
+    EXPECT_EQ(view->currentIndex().row(), 2);
+    EXPECT_TRUE(view->selectionModel()->isRowSelected(2, {}));
+    EXPECT_EQ(view->indexAt(QPoint(2, 2 * selected.ItemHeight() + 3)).row(), 2);
 }
 
 } // namespace
