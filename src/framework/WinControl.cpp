@@ -144,10 +144,12 @@ void TWinControl::HideSelectionWithoutFocus() {
 }
 
 void TWinControl::applyColors() {
-    const QPalette& now = widget_->palette();
-    const QPalette& p =
-        fieldPalette(now, ColorToRGB(color_), ColorToRGB(Font().Color), hideInactiveSelection_);
-    if (now.resolveMask() == p.resolveMask() && now == p)
+    const AppliedColors wanted{ColorToRGB(color_), ColorToRGB(Font().Color), hideInactiveSelection_,
+                               widget_->palette().cacheKey()};
+    if (wanted.back == applied_.back && wanted.text == applied_.text && wanted.hidden == applied_.hidden &&
+        wanted.palette == applied_.palette)
         return;
-    widget_->setPalette(p);
+    widget_->setPalette(fieldPalette(widget_->palette(), wanted.back, wanted.text, wanted.hidden));
+    applied_ = wanted;
+    applied_.palette = widget_->palette().cacheKey();
 }

@@ -404,6 +404,12 @@ TEST_F(WindowedControls, FieldColoursFollowEveryChangeInAnyOrder) {
             const QColor inactive = p.color(QPalette::Inactive, QPalette::Highlight);
             EXPECT_EQ(inactive.rgb(), c == &box ? ColorToRGB(s.back) | 0xFF000000u : qRgb(0, 0, 128));
         }
+    // Colours given again after the widget's palette was changed behind the control are applied again.
+    QPalette changed = second.Widget()->palette();
+    changed.setColor(QPalette::Base, Qt::red);
+    second.Widget()->setPalette(changed);
+    second.SetColor(clWindow);
+    EXPECT_EQ(second.Widget()->palette().color(QPalette::Base).rgb(), ColorToRGB(clWindow) | 0xFF000000u);
 }
 
 // A list of a window not shown yet, selected by the program or not, shows its rows and the selection once
