@@ -61,17 +61,18 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setEditTriggers(QAbstractItemView::NoEditTriggers);
         setTextElideMode(Qt::ElideNone);
+    }
+
+    // The view takes its rows and its row painter when it is first polished, as its window first shows it,
+    // or when the program selects a row: connecting a view to them is most of what making a list costs,
+    // and a list of a window never shown needs neither.
+    void AttachRows() {
+        if (model() == &rows_)
+            return;
         // Qt's own painter goes first, so that taking it off the list's signals is not looked up by name.
         delete itemDelegate();
         setItemDelegate(new ListRowPainter(this));
-    }
-
-    // The view takes its rows when it is first polished, as its window first shows it, or when the program
-    // selects one: connecting a view to its rows is most of what making a list costs, and a list of a
-    // window never shown needs neither.
-    void AttachRows() {
-        if (model() != &rows_)
-            setModel(&rows_);
+        setModel(&rows_);
     }
 
 protected:

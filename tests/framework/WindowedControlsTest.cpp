@@ -1,6 +1,7 @@
 #include "Edit.h"
 #include "Exceptions.h"
 #include "ListBox.h"
+#include "ListRowPainter.h"
 #include "RichEdit.h"
 #include "support/AppFixture.h"
 
@@ -432,6 +433,7 @@ TEST_F(WindowedControls, ListsOfAWindowShownLaterShowTheirRowsAndSelection) {
         auto* view = static_cast<QAbstractItemView*>(list->Widget());
         ASSERT_NE(view->model(), nullptr);
         EXPECT_EQ(view->model()->rowCount(), rows);
+        EXPECT_NE(dynamic_cast<ListRowPainter*>(view->itemDelegate()), nullptr);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
         ASSERT_TRUE(iface);
         EXPECT_EQ(iface->tableInterface() ? iface->tableInterface()->rowCount() : -1, rows);
