@@ -2,9 +2,13 @@
 
 #include "SpeciesTable.h"
 
-#include <cstdio>
-
 namespace {
+
+// The data files number with up to three digits; a formatted print of each cost as much as the rest of
+// the species' making.
+AnsiString threeDigits(int n) {
+    return {char('0' + n / 100 % 10), char('0' + n / 10 % 10), char('0' + n % 10)};
+}
 
 std::vector<Species> Build() {
     std::vector<Species> all;
@@ -13,9 +17,7 @@ std::vector<Species> Build() {
         const species_data::Row& row = species_data::kRows[i];
         Species s;
         s.number = row.number;
-        char digits[8];
-        std::snprintf(digits, sizeof digits, "%03d", row.number);
-        s.numberText = digits;
+        s.numberText = threeDigits(row.number);
         s.russianName = row.russianName;
         s.item = s.numberText + " - " + AnsiString(row.russianName);
         s.englishName = row.englishName;

@@ -145,8 +145,9 @@ std::unique_ptr<Control> makeField(TForm& form, const char* name, const TRect& b
     auto control = std::make_unique<Control>(&form);
     control->Name = name;
     control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
-    control->SetFont(font);
+    // The colour first: a font of the window's colour then leaves the field's colours as they are.
     control->SetColor(clBlack);
+    control->SetFont(font);
     control->SetTabOrder(tabOrder);
     return control;
 }

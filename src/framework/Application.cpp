@@ -42,6 +42,16 @@ public:
     }
 };
 
+// Qt polishes every new widget as soon as the loop runs; one that is not shown is polished as it shows
+// instead, so that the windows not shown yet cost nothing.
+class PolishWhenShown : public QObject {
+public:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        return event->type() == QEvent::PolishRequest && target->isWidgetType() &&
+               !static_cast<QWidget*>(target)->isVisible();
+    }
+};
+
 // While Qt starts its platform, its messages are held: a platform that cannot start ends in a fatal
 // message after several lines of its own and an abort; the program says what went wrong in one line and
 // ends with code 1 instead. Held messages of a platform that started go on as they came.
@@ -103,6 +113,8 @@ TApplication::TApplication(int& argc, char** argv) {
     qt_->installEventFilter(pointerWatch_.get());
     shortCutWatch_ = MakeShortCutWatch();
     qt_->installEventFilter(shortCutWatch_.get());
+    polishWhenShown_ = std::make_unique<PolishWhenShown>();
+    qt_->installEventFilter(polishWhenShown_.get());
     Application = this;
 }
 

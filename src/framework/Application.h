@@ -73,6 +73,7 @@ private:
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<QObject> pointerWatch_; // after qt_: removed before the application goes
     std::unique_ptr<QObject> shortCutWatch_;
+    std::unique_ptr<QObject> polishWhenShown_;
     AnsiString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     bool terminated_ = false;

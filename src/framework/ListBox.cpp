@@ -61,10 +61,26 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setEditTriggers(QAbstractItemView::NoEditTriggers);
         setTextElideMode(Qt::ElideNone);
+    }
+
+    // The view takes its rows and its row painter when it is first polished, as its window first shows it,
+    // or when the program selects a row: connecting a view to them is most of what making a list costs,
+    // and a list of a window never shown needs neither.
+    void AttachRows() {
+        if (model() == &rows_)
+            return;
+        // Qt's own painter goes first, so that taking it off the list's signals is not looked up by name.
+        delete itemDelegate();
         setItemDelegate(new ListRowPainter(this));
+        setModel(&rows_);
     }
 
 protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::Polish)
+            AttachRows();
+        return QListView::event(e);
+    }
     // The list selects on its own only through userSelects; Qt's own mouse and key handling would also
     // signal the program's changes and skip a click on the selected row.
     void mousePressEvent(QMouseEvent* e) override {
@@ -157,7 +173,6 @@ void ListWidget::keyPressEvent(QKeyEvent* e) {
 TListBox::TListBox(TForm* parent) : TWinControl(parent, new ListWidget(this, parent->Window())) {
     list_ = static_cast<ListWidget*>(Widget());
     items_ = &list_->rows_.Items();
-    list_->setModel(&list_->rows_);
 }
 
 TListBox::~TListBox() = default;
@@ -185,6 +200,7 @@ bool TListBox::Selected(int index) const {
 
 void TListBox::SetItemIndex(int index) {
     itemIndex_ = index >= 0 && index < Count() ? index : -1;
+    list_->AttachRows();
     if (itemIndex_ < 0) {
         list_->clearSelection();
         return;

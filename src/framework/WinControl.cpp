@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <QWidget>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,46 @@ QPalette scrollBarPalette() {
     return p;
 }
 
+// A field's palette for its colours, made from the palette it has now. The fields share few colour sets,
+// and making a palette cost more than setting it, so each is made once.
+const QPalette& fieldPalette(const QPalette& from, QRgb back, QRgb text, bool hideInactiveSelection) {
+    struct Made {
+        QPalette from;
+        QRgb back;
+        QRgb text;
+        bool hidden;
+        QPalette made;
+    };
+    static std::vector<Made> made;
+    for (const Made& m : made)
+        if (m.back == back && m.text == text && m.hidden == hideInactiveSelection &&
+            m.from.resolveMask() == from.resolveMask() && m.from == from)
+            return m.made;
+    QPalette p = from;
+    const QColor b = QColor::fromRgb(back);
+    const QColor t = QColor::fromRgb(text);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Base, b);
+        p.setColor(g, QPalette::Window, b);
+        p.setColor(g, QPalette::Text, t);
+        p.setColor(g, QPalette::WindowText, t);
+        const bool hidden = hideInactiveSelection && g != QPalette::Active;
+        p.setColor(g, QPalette::Highlight, hidden ? b : QColor(0, 0, 128));
+        p.setColor(g, QPalette::HighlightedText, hidden ? t : QColor(Qt::white));
+        // The sunken two-pixel edge of a windowed control, in the desktop's 3D colours.
+        p.setColor(g, QPalette::Dark, qColor(clBtnShadow));
+        p.setColor(g, QPalette::Light, qColor(clBtnHighlight));
+        p.setColor(g, QPalette::Shadow, qColor(cl3DDkShadow));
+        p.setColor(g, QPalette::Midlight, qColor(clBtnFace));
+    }
+    // A field whose colours change again and again keeps only its latest palettes.
+    constexpr std::size_t kKept = 16;
+    if (made.size() == kKept)
+        made.erase(made.begin());
+    made.push_back({from, back, text, hideInactiveSelection, std::move(p)});
+    return made.back().made;
+}
+
 } // namespace
 
 TWinControl::TWinControl(TForm* parent, QWidget* widget) : TControl(parent), widget_(widget) {
@@ -50,7 +91,10 @@ TWinControl::TWinControl(TForm* parent, QWidget* widget) : TControl(parent), wid
         if (auto* bar = qobject_cast<QScrollBar*>(part))
             bar->setPalette(bars);
     }
-    widget_->show();
+    // A control of a hidden window shows with it; shown now, it would be polished and sized to its
+    // contents, only to take its bounds next.
+    if (parent->Window()->isVisible())
+        widget_->show();
     parent->AddWinControl(this);
 }
 
@@ -100,22 +144,12 @@ void TWinControl::HideSelectionWithoutFocus() {
 }
 
 void TWinControl::applyColors() {
-    QPalette p = widget_->palette();
-    const QColor back = QColor::fromRgb(ColorToRGB(color_));
-    const QColor text = QColor::fromRgb(ColorToRGB(Font().Color));
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(g, QPalette::Base, back);
-        p.setColor(g, QPalette::Window, back);
-        p.setColor(g, QPalette::Text, text);
-        p.setColor(g, QPalette::WindowText, text);
-        const bool hidden = hideInactiveSelection_ && g != QPalette::Active;
-        p.setColor(g, QPalette::Highlight, hidden ? back : QColor(0, 0, 128));
-        p.setColor(g, QPalette::HighlightedText, hidden ? text : QColor(Qt::white));
-        // The sunken two-pixel edge of a windowed control, in the desktop's 3D colours.
-        p.setColor(g, QPalette::Dark, QColor::fromRgb(ColorToRGB(clBtnShadow)));
-        p.setColor(g, QPalette::Light, QColor::fromRgb(ColorToRGB(clBtnHighlight)));
-        p.setColor(g, QPalette::Shadow, QColor::fromRgb(ColorToRGB(cl3DDkShadow)));
-        p.setColor(g, QPalette::Midlight, QColor::fromRgb(ColorToRGB(clBtnFace)));
-    }
-    widget_->setPalette(p);
+    const AppliedColors wanted{ColorToRGB(color_), ColorToRGB(Font().Color), hideInactiveSelection_,
+                               widget_->palette().cacheKey()};
+    if (wanted.back == applied_.back && wanted.text == applied_.text && wanted.hidden == applied_.hidden &&
+        wanted.palette == applied_.palette)
+        return;
+    widget_->setPalette(fieldPalette(widget_->palette(), wanted.back, wanted.text, wanted.hidden));
+    applied_ = wanted;
+    applied_.palette = widget_->palette().cacheKey();
 }

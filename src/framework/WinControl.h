@@ -38,4 +38,11 @@ private:
     int tabOrder_ = 0;
     bool hideInactiveSelection_ = false;
     TColor color_ = clWindow;
+    // The colours last applied and the palette they made, which stays while the widget keeps it.
+    struct AppliedColors {
+        Rgb32 back = 0;
+        Rgb32 text = 0;
+        bool hidden = false;
+        long long palette = -1;
+    } applied_;
 };

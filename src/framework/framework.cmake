@@ -23,3 +23,16 @@ target_link_libraries(vim_framework PRIVATE PkgConfig::XCB)
 # The program's own font configuration: the one face it draws with, not the desktop's whole set.
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 target_link_libraries(vim_framework PRIVATE PkgConfig::FONTCONFIG)
+
+# For the program only, not for the bare Qt programs it is measured against: the libraries most of
+# start-up's symbols come from go first in the order the dynamic linker searches, as each lookup passes
+# every library before the one that holds the symbol and Widgets, first by default, holds the fewest.
+# Sanitizers want their own runtime first.
+add_library(vim_library_order INTERFACE)
+if(NOT VIM_SANITIZE AND NOT VIM_FUZZ)
+    foreach(qt Core Gui Widgets)
+        get_target_property(vim_qt_${qt} Qt6::${qt} LOCATION)
+    endforeach()
+    target_link_options(vim_library_order INTERFACE "LINKER:--push-state,--no-as-needed" ${vim_qt_Core}
+                        ${vim_qt_Gui} "LINKER:-lstdc++,-l:libc.so.6" ${vim_qt_Widgets} "LINKER:--pop-state")
+endif()

@@ -1,10 +1,13 @@
 #include "Edit.h"
 #include "Exceptions.h"
 #include "ListBox.h"
+#include "ListRowPainter.h"
 #include "RichEdit.h"
 #include "support/AppFixture.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
@@ -346,6 +349,99 @@ TEST_F(WindowedControls, EditIsReadOnlyAndShowsTheStartOfALongText) {
     EXPECT_TRUE(other->Line()->isReadOnly());
     EXPECT_EQ(other->Line()->cursorPosition(), 0);
     EXPECT_EQ(other->Text(), "a text far too long for the edit to show at once, so it scrolls");
+}
+
+// A control shows with its window, whether it was made before the window was first shown, while it was
+// hidden again or while it is shown; one the program hid stays hidden.
+TEST_F(WindowedControls, ControlsShowWithTheirWindowUnlessHidden) {
+    TForm second;
+    second.SetClientSize(300, 200);
+    TEdit before(&second);
+    before.SetBounds(0, 0, 100, 21);
+    TEdit hidden(&second);
+    hidden.SetBounds(0, 30, 100, 21);
+    hidden.Hide();
+    second.Show();
+    processEvents();
+    TEdit whileShown(&second);
+    whileShown.SetBounds(0, 60, 100, 21);
+    second.Hide();
+    TEdit whileHiddenAgain(&second);
+    whileHiddenAgain.SetBounds(0, 90, 100, 21);
+    second.Show();
+    processEvents();
+    EXPECT_TRUE(before.Widget()->isVisible());
+    EXPECT_FALSE(hidden.Widget()->isVisible());
+    EXPECT_TRUE(whileShown.Widget()->isVisible());
+    EXPECT_TRUE(whileHiddenAgain.Widget()->isVisible());
+    EXPECT_EQ(whileHiddenAgain.Widget()->geometry(), QRect(0, 90, 100, 21));
+    hidden.Show();
+    EXPECT_TRUE(hidden.Widget()->isVisible());
+}
+
+// The fields share their palettes; each still takes the colours it was given last, in whatever order.
+TEST_F(WindowedControls, FieldColoursFollowEveryChangeInAnyOrder) {
+    struct Step {
+        TColor back;
+        TColor text;
+    };
+    const Step steps[] = {{clBlack, clYellow}, {clBlack, clYellow}, {clWhite, clYellow},
+                          {clWhite, clBlack},  {clBlack, clYellow}, {clWindow, clWindowText}};
+    TEdit second(form.get());
+    TRichEdit box(form.get());
+    for (const Step& s : steps)
+        for (TWinControl* c : {static_cast<TWinControl*>(other.get()), static_cast<TWinControl*>(&second),
+                               static_cast<TWinControl*>(&box)}) {
+            c->SetColor(s.back);
+            TFont font = c->Font();
+            font.Color = s.text;
+            c->SetFont(font);
+            const QPalette& p = c->Widget()->palette();
+            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                EXPECT_EQ(p.color(g, QPalette::Base).rgb(), ColorToRGB(s.back) | 0xFF000000u);
+                EXPECT_EQ(p.color(g, QPalette::Text).rgb(), ColorToRGB(s.text) | 0xFF000000u);
+            }
+            // Only the rich edit hides its selection without the focus.
+            const QColor inactive = p.color(QPalette::Inactive, QPalette::Highlight);
+            EXPECT_EQ(inactive.rgb(), c == &box ? ColorToRGB(s.back) | 0xFF000000u : qRgb(0, 0, 128));
+        }
+    // Colours given again after the widget's palette was changed behind the control are applied again.
+    QPalette changed = second.Widget()->palette();
+    changed.setColor(QPalette::Base, Qt::red);
+    second.Widget()->setPalette(changed);
+    second.SetColor(clWindow);
+    EXPECT_EQ(second.Widget()->palette().color(QPalette::Base).rgb(), ColorToRGB(clWindow) | 0xFF000000u);
+}
+
+// A list of a window not shown yet, selected by the program or not, shows its rows and the selection once
+// the window shows, after the loop has run in between.
+TEST_F(WindowedControls, ListsOfAWindowShownLaterShowTheirRowsAndSelection) {
+    TForm later;
+    later.SetClientSize(300, 200);
+    TListBox selected(&later);
+    selected.SetBounds(0, 0, 121, 100);
+    selected.SetItems({"001 - a", "002 - b", "003 - c"});
+    TListBox plain(&later);
+    plain.SetBounds(130, 0, 121, 100);
+    plain.SetItems({"004 - d", "005 - e"});
+    processEvents();
+    selected.SetItemIndex(2);
+    EXPECT_TRUE(selected.Selected(2));
+    later.Show();
+    processEvents();
+    for (const auto& [list, rows] : {std::pair{&selected, 3}, std::pair{&plain, 2}}) {
+        auto* view = static_cast<QAbstractItemView*>(list->Widget());
+        ASSERT_NE(view->model(), nullptr);
+        EXPECT_EQ(view->model()->rowCount(), rows);
+        EXPECT_NE(dynamic_cast<ListRowPainter*>(view->itemDelegate()), nullptr);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+        ASSERT_TRUE(iface);
+        EXPECT_EQ(iface->tableInterface() ? iface->tableInterface()->rowCount() : -1, rows);
+    }
+    auto* view = static_cast<QAbstractItemView*>(selected.Widget());
+    EXPECT_EQ(view->currentIndex().row(), 2);
+    EXPECT_TRUE(view->selectionModel()->isRowSelected(2, {}));
+    EXPECT_EQ(view->indexAt(QPoint(2, 2 * selected.ItemHeight() + 3)).row(), 2);
 }
 
 } // namespace
