@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -62,6 +63,14 @@ protected:
             return;
         }
         QTextEdit::keyPressEvent(e);
+    }
+    // A new text that brings or takes the scroll bar narrows or widens the viewport from within Qt's scroll
+    // bar adjustment, which lays the text out for the new width itself right after; laying it out here as
+    // well would do it twice.
+    void resizeEvent(QResizeEvent* e) override {
+        if (owner_ && owner_->showingText_ && e->size().height() == e->oldSize().height())
+            return;
+        QTextEdit::resizeEvent(e);
     }
     // The box's own menu takes the focus for as long as it is open; the selection stays drawn meanwhile,
     // and the focus comes back when the menu closes.
@@ -148,6 +157,7 @@ void TRichEdit::showText() {
     QTextDocument* doc = b->document();
     const int oldEnd = doc->characterCount() - 1;
     QTextCursor edit(doc);
+    showingText_ = true;
     edit.beginEditBlock();
     edit.movePosition(QTextCursor::End);
     edit.insertText(q);
@@ -155,6 +165,7 @@ void TRichEdit::showText() {
     edit.setPosition(oldEnd, QTextCursor::KeepAnchor);
     edit.removeSelectedText();
     edit.endEditBlock();
+    showingText_ = false;
     doc->setModified(false);
     const QTextCursor shown = b->textCursor();
     if (shown.position() != 0 || shown.hasSelection())

@@ -46,6 +46,8 @@ private:
     // Hands the whole text to the box.
     void showText();
     bool appending_ = false;
+    // While the box takes a new text in.
+    bool showingText_ = false;
     // Kept beside the widget, since Qt reads some characters back as others (a no-break space as a
     // blank), and the comparison must be exact for every byte.
     AnsiString text_;

@@ -309,6 +309,46 @@ TEST_F(WindowedControls, RichEditShowsItsTextInAFontGivenAfterIt) {
     EXPECT_EQ(shown, static_cast<QTextEdit*>(fresh.Widget())->viewport()->grab().toImage());
 }
 
+// A new text that brings the scroll bar or takes it away is laid out for the width that is left, and the
+// box shows what a box given only that text shows.
+TEST_F(WindowedControls, RichEditTakingOrLeavingTheScrollBarShowsWhatAFreshBoxShows) {
+    AnsiString tall;
+    for (int i = 0; i < 12; ++i)
+        tall += "words that wrap at the edge of the box ";
+    const AnsiString shortText = "a few words that wrap at the edge of the box, no more";
+    struct Step {
+        const char* name;
+        AnsiString text;
+        bool asLines;
+    };
+    const Step steps[] = {{"tall", tall, false},       {"short", shortText, false},
+                          {"tall lines", tall, true},  {"short lines", shortText, true},
+                          {"tall again", tall, false}, {"short again", shortText, false}};
+    TRichEdit box(form.get());
+    box.SetBounds(0, 110, 200, 60);
+    const auto show = [this](TRichEdit& b, const Step& s) {
+        if (s.asLines) {
+            b.Clear();
+            b.AddLine(s.text);
+        } else {
+            b.SetText(s.text);
+        }
+        processEvents();
+    };
+    for (const Step& s : steps) {
+        show(box, s);
+        TRichEdit fresh(form.get());
+        fresh.SetBounds(0, 110, 200, 60);
+        show(fresh, s);
+        auto* shown = static_cast<QTextEdit*>(box.Widget());
+        auto* expected = static_cast<QTextEdit*>(fresh.Widget());
+        EXPECT_EQ(shown->verticalScrollBar()->isVisible(), s.text == tall) << s.name;
+        EXPECT_EQ(shown->document()->pageSize().width(), shown->viewport()->width()) << s.name;
+        EXPECT_EQ(shown->verticalScrollBar()->maximum(), expected->verticalScrollBar()->maximum()) << s.name;
+        EXPECT_TRUE(shown->grab().toImage() == expected->grab().toImage()) << s.name;
+    }
+}
+
 TEST_F(WindowedControls, RichEditScrollBarsAndWrapAreSetPerControl) {
     AnsiString longText;
     for (int i = 0; i < 60; ++i)
