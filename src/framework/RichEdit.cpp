@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "FormWindow.h"
+#include "KeptScrollBar.h"
 #include "PopupMenu.h"
 #include "QtText.h"
 #include "RichBoxText.h"
@@ -97,6 +98,7 @@ QTextEdit* makeBox(QWidget* parent) {
     box->setAcceptRichText(false);
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    box->setVerticalScrollBar(new KeptScrollBar);
     box->document()->setDocumentMargin(1);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Nobody edits the box, so a new text leaves nothing to undo.

@@ -1,5 +1,6 @@
 #include "Edit.h"
 #include "Exceptions.h"
+#include "KeptScrollBar.h"
 #include "ListBox.h"
 #include "RichEdit.h"
 #include "support/AppFixture.h"
@@ -346,6 +347,57 @@ TEST_F(WindowedControls, RichEditTakingOrLeavingTheScrollBarShowsWhatAFreshBoxSh
         EXPECT_EQ(shown->document()->pageSize().width(), shown->viewport()->width()) << s.name;
         EXPECT_EQ(shown->verticalScrollBar()->maximum(), expected->verticalScrollBar()->maximum()) << s.name;
         EXPECT_TRUE(shown->grab().toImage() == expected->grab().toImage()) << s.name;
+    }
+}
+
+// The bar drawn from a look it keeps against a plain bar of the same state drawn by the style: every pixel
+// agrees, over any background, as the bar's state changes.
+TEST_F(WindowedControls, RichEditScrollBarKeepsTheStylesPixelsForEachState) {
+    TRichEdit box(form.get());
+    box.SetBounds(0, 100, 200, 100);
+    const auto rendered = [](QWidget* w, const QColor& beneath) {
+        QImage image(w->size(), QImage::Format_RGB32);
+        image.fill(beneath);
+        w->render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    auto* edit = static_cast<QTextEdit*>(box.Widget());
+    QScrollBar* bar = edit->verticalScrollBar();
+    ASSERT_NE(dynamic_cast<KeptScrollBar*>(bar), nullptr);
+    QScrollBar plain(Qt::Vertical, edit);
+    plain.setAttribute(Qt::WA_DontShowOnScreen);
+    const auto lines = [](int n) {
+        AnsiString text;
+        for (int i = 0; i < n; ++i)
+            text += "line " + std::to_string(i) + "\r\n";
+        return text;
+    };
+    struct Case {
+        const char* name;
+        int lines;
+        int value;
+    };
+    const Case cases[] = {{"tall", 20, 0},
+                          {"taller", 40, 0},
+                          {"tall again", 20, 0},
+                          {"scrolled", 20, 30},
+                          {"taller scrolled", 40, 200}};
+    for (const Case& c : cases) {
+        box.SetText(lines(c.lines));
+        processEvents();
+        bar->setValue(c.value);
+        ASSERT_TRUE(bar->isVisible()) << c.name;
+        plain.resize(bar->size());
+        plain.setPalette(bar->palette());
+        plain.setRange(bar->minimum(), bar->maximum());
+        plain.setPageStep(bar->pageStep());
+        plain.setSingleStep(bar->singleStep());
+        plain.setValue(bar->value());
+        for (const QColor& beneath : {QColor(Qt::black), QColor(Qt::white), QColor(200, 30, 90)}) {
+            const QImage expected = rendered(&plain, beneath);
+            EXPECT_TRUE(rendered(bar, beneath) == expected) << c.name << ", first";
+            EXPECT_TRUE(rendered(bar, beneath) == expected) << c.name << ", kept";
+        }
     }
 }
 
