@@ -6,6 +6,7 @@
 #include "PopupMenu.h"
 #include "QtText.h"
 #include "RichBoxText.h"
+#include "SunkenEdge.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -40,6 +42,14 @@ protected:
         // A scroll area leaves a right click on its frame to its parent; the frame is the box's own too.
         if (e->type() == QEvent::ContextMenu) {
             contextMenuEvent(static_cast<QContextMenuEvent*>(e));
+            return true;
+        }
+        // The frame is the sunken edge of the windowed controls; the corner between two bars is the
+        // scroll area's.
+        if (e->type() == QEvent::Paint &&
+            !(horizontalScrollBar()->isVisible() && verticalScrollBar()->isVisible())) {
+            QPainter p(this);
+            DrawSunkenEdge(p, frameRect(), palette());
             return true;
         }
         return QTextEdit::event(e);

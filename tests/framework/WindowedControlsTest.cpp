@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -398,6 +399,30 @@ TEST_F(WindowedControls, RichEditScrollBarKeepsTheStylesPixelsForEachState) {
             EXPECT_TRUE(rendered(bar, beneath) == expected) << c.name << ", first";
             EXPECT_TRUE(rendered(bar, beneath) == expected) << c.name << ", kept";
         }
+    }
+}
+
+// The box's frame is the style's sunken panel, with and without its bar.
+TEST_F(WindowedControls, RichEditFrameIsTheStylesSunkenPanel) {
+    TRichEdit box(form.get());
+    box.SetBounds(0, 100, 200, 100);
+    auto* edit = static_cast<QTextEdit*>(box.Widget());
+    QFrame plain(form->Window());
+    plain.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    plain.setPalette(edit->palette());
+    plain.setGeometry(edit->geometry());
+    const auto frame = [](QWidget* w) {
+        QImage image(w->size(), QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        w->render(&image, {}, {}, {});
+        // Only the two rings: what lies inside is the box's own.
+        QPainter(&image).fillRect(image.rect().adjusted(2, 2, -2, -2), Qt::magenta);
+        return image;
+    };
+    for (const AnsiString& text : {AnsiString("short"), AnsiString(std::string(4000, 'w') + " w")}) {
+        box.SetText(text);
+        processEvents();
+        EXPECT_TRUE(frame(edit) == frame(&plain)) << text.size();
     }
 }
 
