@@ -3,10 +3,10 @@
 #include "Form.h"
 #include "FormWindow.h"
 #include "QtText.h"
+#include "SunkenEdge.h"
 
 #include <QLineEdit>
 #include <QPainter>
-#include <QStyleOptionFrame>
 
 namespace {
 
@@ -29,14 +29,7 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         QLineEdit::paintEvent(e);
         QPainter p(this);
-        QStyleOptionFrame edge;
-        edge.initFrom(this);
-        edge.rect = rect();
-        edge.frameShape = QFrame::WinPanel;
-        edge.state |= QStyle::State_Sunken;
-        edge.lineWidth = kEdge;
-        edge.midLineWidth = 0;
-        style()->drawControl(QStyle::CE_ShapedFrame, &edge, &p, this);
+        DrawSunkenEdge(p, rect(), palette());
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include "Application.h"
+#include "BandedBlit.h"
 #include "GraphicControl.h"
 #include "QtText.h"
 
@@ -101,14 +102,8 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     // On a dense screen Qt scales the surface by the device pixel ratio: each of its pixels becomes a
     // sharp block (uneven ones at a fractional ratio), never a blend of its neighbours.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // Qt hands a blit of 96 rows or more to its thread pool, whose wake-ups cost more than copying our
-    // few rows; bands of 40 rows stay on this thread up to a device pixel ratio of 2.
-    constexpr int kBand = 40;
     for (const QRect& r : event->region())
-        for (int top = r.top(); top <= r.bottom(); top += kBand) {
-            const QRect band(r.left(), top, r.width(), std::min(kBand, r.bottom() + 1 - top));
-            p.drawImage(band, Buffer(), band);
-        }
+        BlitInBands(p, r, Buffer(), r);
 }
 
 bool FormWindow::event(QEvent* e) {

@@ -2,9 +2,11 @@
 
 #include "Form.h"
 #include "FormWindow.h"
+#include "KeptScrollBar.h"
 #include "PopupMenu.h"
 #include "QtText.h"
 #include "RichBoxText.h"
+#include "SunkenEdge.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -12,6 +14,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -35,9 +39,21 @@ protected:
     bool event(QEvent* e) override {
         // Whatever reaches the box sees its text laid out.
         Settle();
+        // What a text does to the bar holds for one size and font of the box.
+        if (owner_ && (e->type() == QEvent::Resize || e->type() == QEvent::FontChange ||
+                       e->type() == QEvent::StyleChange))
+            owner_->barAfter_.clear();
         // A scroll area leaves a right click on its frame to its parent; the frame is the box's own too.
         if (e->type() == QEvent::ContextMenu) {
             contextMenuEvent(static_cast<QContextMenuEvent*>(e));
+            return true;
+        }
+        // The frame is the sunken edge of the windowed controls; the corner between two bars is the
+        // scroll area's.
+        if (e->type() == QEvent::Paint &&
+            !(horizontalScrollBar()->isVisible() && verticalScrollBar()->isVisible())) {
+            QPainter p(this);
+            DrawSunkenEdge(p, frameRect(), palette());
             return true;
         }
         return QTextEdit::event(e);
@@ -62,6 +78,14 @@ protected:
             return;
         }
         QTextEdit::keyPressEvent(e);
+    }
+    // A new text that brings or takes the scroll bar narrows or widens the viewport from within Qt's scroll
+    // bar adjustment, which lays the text out for the new width itself right after; laying it out here as
+    // well would do it twice.
+    void resizeEvent(QResizeEvent* e) override {
+        if (owner_ && owner_->showingText_ && e->size().height() == e->oldSize().height())
+            return;
+        QTextEdit::resizeEvent(e);
     }
     // The box's own menu takes the focus for as long as it is open; the selection stays drawn meanwhile,
     // and the focus comes back when the menu closes.
@@ -88,6 +112,7 @@ QTextEdit* makeBox(QWidget* parent) {
     box->setAcceptRichText(false);
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    box->setVerticalScrollBar(new KeptScrollBar);
     box->document()->setDocumentMargin(1);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Nobody edits the box, so a new text leaves nothing to undo.
@@ -139,15 +164,28 @@ void TRichEdit::showText() {
     QString q = ToQString(text_);
     q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QTextEdit* b = box(this);
+    QScrollBar* bar = b->verticalScrollBar();
     // A new text shows from its start.
-    b->verticalScrollBar()->setValue(0);
+    bar->setValue(0);
     b->horizontalScrollBar()->setValue(0);
+    const std::pair<std::size_t, bool> before{std::hash<std::string>{}(text_), bar->isVisibleTo(b)};
+    const auto known = barAfter_.find(before);
+    // A text that took the bar in or out before does so again: the bar turns first and the text is laid
+    // out once, for the width that is left, instead of for the old width and then again.
+    // Only the vertical bar turns: a wrapped box has no horizontal one.
+    const bool turnFirst = known != barAfter_.end() && known->second != before.second && b->isVisible() &&
+                           b->lineWrapMode() == QTextEdit::WidgetWidth &&
+                           b->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                           b->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
     // One edit in place of emptying and filling, so the document is laid out once. The new text goes in
     // after the old, which then goes: the box's cursor, at the start unless the user moved it, stays
     // there and need not be set again, which would redo the cursor's whole update.
     QTextDocument* doc = b->document();
+    if (turnFirst)
+        doc->setPageSize(QSizeF(0, 0)); // lays nothing out until the bar has turned
     const int oldEnd = doc->characterCount() - 1;
     QTextCursor edit(doc);
+    showingText_ = !turnFirst;
     edit.beginEditBlock();
     edit.movePosition(QTextCursor::End);
     edit.insertText(q);
@@ -155,6 +193,16 @@ void TRichEdit::showText() {
     edit.setPosition(oldEnd, QTextCursor::KeepAnchor);
     edit.removeSelectedText();
     edit.endEditBlock();
+    showingText_ = false;
+    if (turnFirst) {
+        b->setVerticalScrollBarPolicy(known->second ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        b->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        if (doc->pageSize().isNull())
+            doc->setPageSize(QSizeF(b->viewport()->width(), -1));
+    }
+    // A hidden box turns its bar only once it shows.
+    if (b->isVisible())
+        barAfter_[before] = bar->isVisibleTo(b);
     doc->setModified(false);
     const QTextCursor shown = b->textCursor();
     if (shown.position() != 0 || shown.hasSelection())
@@ -193,6 +241,7 @@ void TRichEdit::SetWordWrap(bool wrap) {
 }
 
 void TRichEdit::applyScrolling() {
+    barAfter_.clear();
     QTextEdit* b = box(this);
     b->setLineWrapMode(wordWrap_ ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     const bool vertical = scrollBars_ == ssVertical || scrollBars_ == ssBoth;

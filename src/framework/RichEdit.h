@@ -5,6 +5,9 @@
 // focus, and stays when the focus leaves. Its only context menu is the popup menu given to it.
 #include "WinControl.h"
 
+#include <map>
+#include <utility>
+
 class TPopupMenu;
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
@@ -46,6 +49,10 @@ private:
     // Hands the whole text to the box.
     void showText();
     bool appending_ = false;
+    // While the box takes a new text in.
+    bool showingText_ = false;
+    // Whether the vertical bar showed after a text (by its hash) came in with the bar shown or not.
+    std::map<std::pair<std::size_t, bool>, bool> barAfter_;
     // Kept beside the widget, since Qt reads some characters back as others (a no-break space as a
     // blank), and the comparison must be exact for every byte.
     AnsiString text_;

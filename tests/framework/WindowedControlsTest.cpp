@@ -1,5 +1,6 @@
 #include "Edit.h"
 #include "Exceptions.h"
+#include "KeptScrollBar.h"
 #include "ListBox.h"
 #include "ListRowPainter.h"
 #include "RichEdit.h"
@@ -10,6 +11,7 @@
 #include <QAccessible>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -310,6 +312,121 @@ TEST_F(WindowedControls, RichEditShowsItsTextInAFontGivenAfterIt) {
     processEvents();
     const QImage shown = static_cast<QTextEdit*>(changed.Widget())->viewport()->grab().toImage();
     EXPECT_EQ(shown, static_cast<QTextEdit*>(fresh.Widget())->viewport()->grab().toImage());
+}
+
+// A new text that brings the scroll bar or takes it away is laid out for the width that is left, and the
+// box shows what a box given only that text shows.
+TEST_F(WindowedControls, RichEditTakingOrLeavingTheScrollBarShowsWhatAFreshBoxShows) {
+    AnsiString tall;
+    for (int i = 0; i < 12; ++i)
+        tall += "words that wrap at the edge of the box ";
+    const AnsiString shortText = "a few words that wrap at the edge of the box, no more";
+    struct Step {
+        const char* name;
+        AnsiString text;
+        bool asLines;
+    };
+    const Step steps[] = {{"tall", tall, false},       {"short", shortText, false},
+                          {"tall lines", tall, true},  {"short lines", shortText, true},
+                          {"tall again", tall, false}, {"short again", shortText, false}};
+    TRichEdit box(form.get());
+    box.SetBounds(0, 110, 200, 60);
+    const auto show = [this](TRichEdit& b, const Step& s) {
+        if (s.asLines) {
+            b.Clear();
+            b.AddLine(s.text);
+        } else {
+            b.SetText(s.text);
+        }
+        processEvents();
+    };
+    for (const Step& s : steps) {
+        show(box, s);
+        TRichEdit fresh(form.get());
+        fresh.SetBounds(0, 110, 200, 60);
+        show(fresh, s);
+        auto* shown = static_cast<QTextEdit*>(box.Widget());
+        auto* expected = static_cast<QTextEdit*>(fresh.Widget());
+        EXPECT_EQ(shown->verticalScrollBar()->isVisible(), s.text == tall) << s.name;
+        EXPECT_EQ(shown->document()->pageSize().width(), shown->viewport()->width()) << s.name;
+        EXPECT_EQ(shown->verticalScrollBar()->maximum(), expected->verticalScrollBar()->maximum()) << s.name;
+        EXPECT_TRUE(shown->grab().toImage() == expected->grab().toImage()) << s.name;
+    }
+}
+
+// The bar drawn from a look it keeps against a plain bar of the same state drawn by the style: every pixel
+// agrees, over any background, as the bar's state changes.
+TEST_F(WindowedControls, RichEditScrollBarKeepsTheStylesPixelsForEachState) {
+    TRichEdit box(form.get());
+    box.SetBounds(0, 100, 200, 100);
+    const auto rendered = [](QWidget* w, const QColor& beneath) {
+        QImage image(w->size(), QImage::Format_RGB32);
+        image.fill(beneath);
+        w->render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    auto* edit = static_cast<QTextEdit*>(box.Widget());
+    QScrollBar* bar = edit->verticalScrollBar();
+    ASSERT_NE(dynamic_cast<KeptScrollBar*>(bar), nullptr);
+    QScrollBar plain(Qt::Vertical, edit);
+    plain.setAttribute(Qt::WA_DontShowOnScreen);
+    const auto lines = [](int n) {
+        AnsiString text;
+        for (int i = 0; i < n; ++i)
+            text += "line " + std::to_string(i) + "\r\n";
+        return text;
+    };
+    struct Case {
+        const char* name;
+        int lines;
+        int value;
+    };
+    const Case cases[] = {{"tall", 20, 0},
+                          {"taller", 40, 0},
+                          {"tall again", 20, 0},
+                          {"scrolled", 20, 30},
+                          {"taller scrolled", 40, 200}};
+    for (const Case& c : cases) {
+        box.SetText(lines(c.lines));
+        processEvents();
+        bar->setValue(c.value);
+        ASSERT_TRUE(bar->isVisible()) << c.name;
+        plain.resize(bar->size());
+        plain.setPalette(bar->palette());
+        plain.setRange(bar->minimum(), bar->maximum());
+        plain.setPageStep(bar->pageStep());
+        plain.setSingleStep(bar->singleStep());
+        plain.setValue(bar->value());
+        for (const QColor& beneath : {QColor(Qt::black), QColor(Qt::white), QColor(200, 30, 90)}) {
+            const QImage expected = rendered(&plain, beneath);
+            EXPECT_TRUE(rendered(bar, beneath) == expected) << c.name << ", first";
+            EXPECT_TRUE(rendered(bar, beneath) == expected) << c.name << ", kept";
+        }
+    }
+}
+
+// The box's frame is the style's sunken panel, with and without its bar.
+TEST_F(WindowedControls, RichEditFrameIsTheStylesSunkenPanel) {
+    TRichEdit box(form.get());
+    box.SetBounds(0, 100, 200, 100);
+    auto* edit = static_cast<QTextEdit*>(box.Widget());
+    QFrame plain(form->Window());
+    plain.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    plain.setPalette(edit->palette());
+    plain.setGeometry(edit->geometry());
+    const auto frame = [](QWidget* w) {
+        QImage image(w->size(), QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        w->render(&image, {}, {}, {});
+        // Only the two rings: what lies inside is the box's own.
+        QPainter(&image).fillRect(image.rect().adjusted(2, 2, -2, -2), Qt::magenta);
+        return image;
+    };
+    for (const AnsiString& text : {AnsiString("short"), AnsiString(std::string(4000, 'w') + " w")}) {
+        box.SetText(text);
+        processEvents();
+        EXPECT_TRUE(frame(edit) == frame(&plain)) << text.size();
+    }
 }
 
 TEST_F(WindowedControls, RichEditScrollBarsAndWrapAreSetPerControl) {
