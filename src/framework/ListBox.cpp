@@ -7,13 +7,17 @@
 #include "FormWindow.h"
 #include "ListRowPainter.h"
 #include "QtText.h"
+#include "SunkenEdge.h"
 
 #include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 // The rows as Qt sees them: their texts, converted only when a row is shown, so that filling a list makes
 // no object per row.
@@ -79,7 +83,41 @@ protected:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::Polish)
             AttachRows();
+        // The frame is the windowed controls' sunken edge; the style strokes it as lines.
+        if (e->type() == QEvent::Paint &&
+            !(horizontalScrollBar()->isVisible() && verticalScrollBar()->isVisible())) {
+            QPainter p(this);
+            DrawSunkenEdge(p, frameRect(), palette());
+            return true;
+        }
         return QListView::event(e);
+    }
+    // Qt paints every row that meets the bounding box of what needs painting, so a new selection from row
+    // 2 to row 17 would paint sixteen rows for two: each run of rows that meets the area is painted on its
+    // own, every row once. What lies outside the area is clipped away either way.
+    void paintEvent(QPaintEvent* e) override {
+        const QRegion& area = e->region();
+        const int height = rows_.Height();
+        if (area.rectCount() < 2 || height <= 0 || model() != &rows_)
+            return QListView::paintEvent(e);
+        const int offset = verticalOffset();
+        std::vector<std::pair<int, int>> runs; // first and last row of each run, top to bottom
+        for (const QRect& r : area)
+            runs.emplace_back((r.top() + offset) / height, (r.bottom() + offset) / height);
+        std::sort(runs.begin(), runs.end());
+        std::size_t kept = 0;
+        for (std::size_t i = 1; i < runs.size(); ++i) {
+            if (runs[i].first <= runs[kept].second + 1)
+                runs[kept].second = std::max(runs[kept].second, runs[i].second);
+            else
+                runs[++kept] = runs[i];
+        }
+        runs.resize(kept + 1);
+        const int width = viewport()->width();
+        for (const auto& [first, last] : runs) {
+            QPaintEvent part(QRect(0, first * height - offset, width, (last - first + 1) * height));
+            QListView::paintEvent(&part);
+        }
     }
     // The list selects on its own only through userSelects; Qt's own mouse and key handling would also
     // signal the program's changes and skip a click on the selected row.

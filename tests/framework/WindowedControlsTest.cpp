@@ -15,10 +15,12 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -405,28 +407,83 @@ TEST_F(WindowedControls, RichEditScrollBarKeepsTheStylesPixelsForEachState) {
     }
 }
 
+// A control's two sunken rings as drawn, beside those of a plain sunken panel of its palette and place.
+struct SunkenRings {
+    QImage drawn, plain;
+};
+
+SunkenRings ringsOf(QWidget* w) {
+    QFrame plain(w->parentWidget());
+    plain.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    plain.setPalette(w->palette());
+    plain.setGeometry(w->geometry());
+    const auto rings = [](QWidget* of) {
+        QImage image(of->size(), QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        of->render(&image, {}, {}, {});
+        // Only the two rings: what lies inside is the control's own.
+        QPainter(&image).fillRect(image.rect().adjusted(2, 2, -2, -2), Qt::magenta);
+        return image;
+    };
+    return {rings(w), rings(&plain)};
+}
+
 // The box's frame is the style's sunken panel, with and without its bar.
 TEST_F(WindowedControls, RichEditFrameIsTheStylesSunkenPanel) {
     TRichEdit box(form.get());
     box.SetBounds(0, 100, 200, 100);
-    auto* edit = static_cast<QTextEdit*>(box.Widget());
-    QFrame plain(form->Window());
-    plain.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    plain.setPalette(edit->palette());
-    plain.setGeometry(edit->geometry());
-    const auto frame = [](QWidget* w) {
-        QImage image(w->size(), QImage::Format_RGB32);
-        image.fill(Qt::magenta);
-        w->render(&image, {}, {}, {});
-        // Only the two rings: what lies inside is the box's own.
-        QPainter(&image).fillRect(image.rect().adjusted(2, 2, -2, -2), Qt::magenta);
-        return image;
-    };
     for (const AnsiString& text : {AnsiString("short"), AnsiString(std::string(4000, 'w') + " w")}) {
         box.SetText(text);
         processEvents();
-        EXPECT_TRUE(frame(edit) == frame(&plain)) << text.size();
+        const SunkenRings r = ringsOf(box.Widget());
+        EXPECT_TRUE(r.drawn == r.plain) << text.size();
     }
+}
+
+// So is the list's, with and without its bar, focused or not.
+TEST_F(WindowedControls, ListFrameIsTheStylesSunkenPanel) {
+    for (const bool many : {false, true}) {
+        std::vector<AnsiString> rows(many ? 40 : 3, "row");
+        list->SetItems(rows);
+        list->SetItemIndex(1);
+        for (TWinControl* focused :
+             {static_cast<TWinControl*>(list.get()), static_cast<TWinControl*>(other.get())}) {
+            focused->SetFocus();
+            processEvents();
+            const SunkenRings r = ringsOf(list->Widget());
+            EXPECT_TRUE(r.drawn == r.plain) << many << (focused == list.get());
+        }
+    }
+}
+
+// A new selection far from the old one paints the two rows, not every row between them.
+TEST_F(WindowedControls, ANewSelectionPaintsOnlyTheRowsThatChange) {
+    std::vector<AnsiString> rows;
+    for (int i = 0; i < 40; ++i)
+        rows.push_back(FmtStr("%03d - row", i + 1));
+    list->SetItems(rows);
+    list->SetBounds(0, 0, 121, 190);
+    list->SetItemIndex(2);
+    processEvents();
+    struct Counting : QStyledItemDelegate {
+        using QStyledItemDelegate::QStyledItemDelegate;
+        void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+            painted.push_back(i.row());
+            QStyledItemDelegate::paint(p, o, i);
+        }
+        mutable std::vector<int> painted;
+    };
+    auto* view = static_cast<QAbstractItemView*>(list->Widget());
+    QAbstractItemDelegate* own = view->itemDelegate();
+    Counting counting;
+    view->setItemDelegate(&counting);
+    processEvents(); // a new row painter repaints every row
+    counting.painted.clear();
+    list->SetItemIndex(12);
+    processEvents();
+    view->setItemDelegate(own);
+    std::sort(counting.painted.begin(), counting.painted.end());
+    EXPECT_EQ(counting.painted, (std::vector<int>{2, 12}));
 }
 
 TEST_F(WindowedControls, RichEditScrollBarsAndWrapAreSetPerControl) {
