@@ -235,10 +235,19 @@ void paintClipped(TGraphicControl* c, const TRect& r) {
 } // namespace
 
 void TForm::PaintControls(const TRect& r) {
-    QImage& img = window_->Buffer();
-    QPainter(&img).fillRect(toQRect(r), QColor::fromRgb(ColorToRGB(Color)));
-    for (TGraphicControl* c : graphics_)
-        paintClipped(c, r);
+    // The topmost control that paints every pixel of r hides the background and everything before it:
+    // a new picture in its box repaints only the box.
+    const auto hides = [&r](const TGraphicControl* c) {
+        const TRect b = c->BoundsRect();
+        return c->Visible() && c->PaintsAllOfBounds() && b.Left <= r.Left && b.Top <= r.Top &&
+               b.Right >= r.Right && b.Bottom >= r.Bottom;
+    };
+    const auto top = std::find_if(graphics_.rbegin(), graphics_.rend(), hides);
+    if (top == graphics_.rend())
+        QPainter(&window_->Buffer()).fillRect(toQRect(r), QColor::fromRgb(ColorToRGB(Color)));
+    for (auto it = top == graphics_.rend() ? graphics_.begin() : std::prev(top.base()); it != graphics_.end();
+         ++it)
+        paintClipped(*it, r);
 }
 
 void TForm::RepaintControl(TGraphicControl* control) {

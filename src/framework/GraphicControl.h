@@ -33,6 +33,8 @@ public:
 
     // Called by the surface with this control's area set on the canvas.
     virtual void Paint() {}
+    // Whether Paint sets every pixel of the bounds, so that nothing beneath needs painting there.
+    virtual bool PaintsAllOfBounds() const { return false; }
 
     // Mouse input as the surface delivers it, in client coordinates.
     virtual void WMLButtonDown(int x, int y, TShiftState shift);

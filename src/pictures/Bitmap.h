@@ -20,6 +20,7 @@ public:
     int Height() const override { return Pixels().height(); }
     // A one-to-one block transfer of all pixels to rect's top-left corner.
     void Draw(TCanvas& canvas, const TRect& rect) override;
+    bool DrawsEveryPixel() const override { return true; }
     bool HasPalette() const override { return Pixels().hasPalette(); }
 
     const PixelStore& Pixels() const;

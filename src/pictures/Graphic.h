@@ -46,6 +46,9 @@ public:
     // Draws into rect on the canvas; a graphic that decodes lazily does so here, and may throw.
     virtual void Draw(TCanvas& canvas, const TRect& rect) = 0;
     virtual bool Transparent() const { return false; }
+    // Whether Draw sets every pixel of the graphic's size; one that may stop part-way (a lazy decoder
+    // meeting an error) says no.
+    virtual bool DrawsEveryPixel() const { return false; }
     virtual bool HasPalette() const { return false; }
 
     bool PaletteModified = false;

@@ -12,12 +12,22 @@ TImage::~TImage() {
 
 void TImage::pictureChanged() {
     TGraphic* g = picture_.Graphic();
-    opaque_ = g && !g->Transparent() && g->Width() >= Width() && g->Height() >= Height();
+    opaque_ = covers(g);
     // Palettes are realised by the display itself here; only the mark is cleared.
     if (g && g->PaletteModified)
         g->PaletteModified = false;
     if (!drawing_)
         Invalidate();
+}
+
+bool TImage::covers(const TGraphic* g) const {
+    return g && !g->Transparent() && g->Width() >= Width() && g->Height() >= Height();
+}
+
+// Asked at each paint: the bounds may have changed since the picture did.
+bool TImage::PaintsAllOfBounds() const {
+    const TGraphic* g = picture_.Graphic();
+    return covers(g) && g->DrawsEveryPixel();
 }
 
 void TImage::Paint() {

@@ -12,10 +12,12 @@ public:
     TPicture& Picture() { return picture_; }
     bool Opaque() const { return opaque_; }
     void Paint() override;
+    bool PaintsAllOfBounds() const override;
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Image; }
 
 private:
     void pictureChanged();
+    bool covers(const TGraphic* g) const;
     TPicture picture_;
     bool drawing_ = false;
     bool opaque_ = false;

@@ -118,6 +118,33 @@ TEST_F(ImageTest, DrawsUnscaledAtTheTopLeftClippedToTheBox) {
     }
 }
 
+// A picture that sets every pixel of the box hides what lies beneath: a repaint of the box paints the
+// box alone. One that falls short, or a graphic that may stop drawing part-way, lets it be painted.
+TEST_F(ImageTest, APictureThatFillsTheBoxRepaintsTheBoxAlone) {
+    const struct {
+        int w, h;
+        bool beneathPainted;
+    } cases[] = {{121, 121, false}, {200, 150, false}, {121, 120, true}, {120, 121, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        ScratchFolder::Write("Images/001.bmp",
+                             BitmapFile(c.w, c.h, [](int x, int y) { return Gradient(x, y, 5); }));
+        image->Picture().LoadFromFile("Images\\001.bmp");
+        form->Window()->repaint();
+        pattern->paints = 0;
+        repaintAll();
+        EXPECT_EQ(pattern->paints > 0, c.beneathPainted);
+        EXPECT_TRUE(showsPictureOverPattern());
+    }
+    auto owned = std::make_unique<CountingGraphic>();
+    owned->size = 121;
+    image->Picture().SetGraphic(std::move(owned));
+    form->Window()->repaint();
+    pattern->paints = 0;
+    repaintAll();
+    EXPECT_GT(pattern->paints, 0) << "a graphic that does not promise every pixel";
+}
+
 TEST_F(ImageTest, InitialPictureLeavesTheBottomRow) {
     image->Picture().LoadStored(InitialPictureStored());
     EXPECT_EQ(image->Picture().Height(), 120);

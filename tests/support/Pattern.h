@@ -12,8 +12,10 @@ class Pattern : public TGraphicControl {
 public:
     using TGraphicControl::TGraphicControl;
     void Paint() override {
+        ++paints;
         for (int y = 0; y < Height(); ++y)
             for (int x = 0; x < Width(); ++x)
                 Canvas().SetPixel(x, y, patternAt(Left() + x, Top() + y));
     }
+    int paints = 0;
 };
