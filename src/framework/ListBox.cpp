@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 #include <utility>
@@ -84,12 +83,8 @@ protected:
         if (e->type() == QEvent::Polish)
             AttachRows();
         // The frame is the windowed controls' sunken edge; the style strokes it as lines.
-        if (e->type() == QEvent::Paint &&
-            !(horizontalScrollBar()->isVisible() && verticalScrollBar()->isVisible())) {
-            QPainter p(this);
-            DrawSunkenEdge(p, frameRect(), palette());
+        if (e->type() == QEvent::Paint && PaintSunkenFrame(*this))
             return true;
-        }
         return QListView::event(e);
     }
     // Qt paints every row that meets the bounding box of what needs painting, so a new selection from row

@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -48,14 +47,9 @@ protected:
             contextMenuEvent(static_cast<QContextMenuEvent*>(e));
             return true;
         }
-        // The frame is the sunken edge of the windowed controls; the corner between two bars is the
-        // scroll area's.
-        if (e->type() == QEvent::Paint &&
-            !(horizontalScrollBar()->isVisible() && verticalScrollBar()->isVisible())) {
-            QPainter p(this);
-            DrawSunkenEdge(p, frameRect(), palette());
+        // The frame is the sunken edge of the windowed controls.
+        if (e->type() == QEvent::Paint && PaintSunkenFrame(*this))
             return true;
-        }
         return QTextEdit::event(e);
     }
     // Qt tells the mouse from the keyboard only here, not in customContextMenuRequested.

@@ -1,5 +1,8 @@
 #include "SunkenEdge.h"
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
 namespace {
 
 // Left column and top row in one colour, right column and bottom row in the other, which owns the two
@@ -30,4 +33,12 @@ void DrawSunkenEdge(QPainter& painter, QRect r, const QPalette& palette) {
         ring(painter, r.adjusted(1, 1, -1, -1), palette.color(QPalette::Shadow),
              palette.color(QPalette::Midlight));
     painter.restore();
+}
+
+bool PaintSunkenFrame(QAbstractScrollArea& area) {
+    if (area.horizontalScrollBar()->isVisible() && area.verticalScrollBar()->isVisible())
+        return false;
+    QPainter p(&area);
+    DrawSunkenEdge(p, area.frameRect(), area.palette());
+    return true;
 }

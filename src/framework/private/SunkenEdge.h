@@ -7,4 +7,9 @@
 #include <QPalette>
 #include <QRect>
 
+class QAbstractScrollArea;
+
 void DrawSunkenEdge(QPainter& painter, QRect r, const QPalette& palette);
+// A scroll area's own paint event (not its viewport's): its frame drawn as the sunken edge. False, and
+// nothing drawn, where the area paints itself: the corner between two bars is its own.
+bool PaintSunkenFrame(QAbstractScrollArea& area);
