@@ -146,8 +146,7 @@ void TWinControl::HideSelectionWithoutFocus() {
 void TWinControl::applyColors() {
     const AppliedColors wanted{ColorToRGB(color_), ColorToRGB(Font().Color), hideInactiveSelection_,
                                widget_->palette().cacheKey()};
-    if (wanted.back == applied_.back && wanted.text == applied_.text && wanted.hidden == applied_.hidden &&
-        wanted.palette == applied_.palette)
+    if (wanted == applied_)
         return;
     widget_->setPalette(fieldPalette(widget_->palette(), wanted.back, wanted.text, wanted.hidden));
     applied_ = wanted;

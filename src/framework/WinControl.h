@@ -44,5 +44,6 @@ private:
         Rgb32 text = 0;
         bool hidden = false;
         long long palette = -1;
+        bool operator==(const AppliedColors&) const = default;
     } applied_;
 };
