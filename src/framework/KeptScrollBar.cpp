@@ -54,12 +54,9 @@ void KeptScrollBar::paintEvent(QPaintEvent* e) {
     look.subControls = QStyle::SC_All;
     look.activeSubControls = QStyle::SC_None;
     QPainter p(this);
-    const QPaintEngine* engine = p.paintEngine();
-    const QImage* target = engine && engine->type() == QPaintEngine::Raster && engine->paintDevice()
-                               ? dynamic_cast<const QImage*>(engine->paintDevice())
-                               : nullptr;
-    if (target && MovesByWholePixels(p) && p.opacity() == 1 &&
-        p.compositionMode() == QPainter::CompositionMode_SourceOver) {
+    const QImage* target =
+        DrawsPixelForPixel(p) ? dynamic_cast<const QImage*>(p.paintEngine()->paintDevice()) : nullptr;
+    if (target) {
         const QImage& image = kept(look, target->format());
         if (!image.isNull()) {
             BlitInBands(p, rect(), image, image.rect());

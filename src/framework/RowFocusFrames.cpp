@@ -17,13 +17,16 @@ bool MovesByWholePixels(const QPainter& painter) {
     return t.type() <= QTransform::TxTranslate && whole(t.dx()) && whole(t.dy());
 }
 
-bool RowFocusFrames::Fits(const QPainter& painter, const QBrush& highlight, const QColor& text) {
+bool DrawsPixelForPixel(const QPainter& painter) {
     const QPaintEngine* engine = painter.paintEngine();
-    return highlight.style() == Qt::SolidPattern && highlight.color().alpha() == 255 && text.alpha() == 255 &&
-           MovesByWholePixels(painter) && painter.opacity() == 1 &&
+    return MovesByWholePixels(painter) && painter.opacity() == 1 &&
            painter.compositionMode() == QPainter::CompositionMode_SourceOver && engine &&
-           engine->type() == QPaintEngine::Raster && engine->paintDevice() &&
-           engine->paintDevice()->depth() == 32;
+           engine->type() == QPaintEngine::Raster && engine->paintDevice();
+}
+
+bool RowFocusFrames::Fits(const QPainter& painter, const QBrush& highlight, const QColor& text) {
+    return highlight.style() == Qt::SolidPattern && highlight.color().alpha() == 255 && text.alpha() == 255 &&
+           DrawsPixelForPixel(painter) && painter.paintEngine()->paintDevice()->depth() == 32;
 }
 
 const RowFocusFrames::Frame& RowFocusFrames::Get(const QStyleOptionFocusRect& focus, const QColor& highlight,

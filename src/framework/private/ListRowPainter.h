@@ -57,7 +57,7 @@ private:
     static bool inkKept(Line& line, bool now);
     static void keepInk(Line& line);
     static QPoint textOrigin(const QStyleOptionViewItem& option, const QStyle& style, const Line& line);
-    // The line's ink in a colour and under a frame, each kept for the lines drawn so last.
+    // The line's ink in a colour and under a frame, each kept for the lines drawn last.
     const QImage& tinted(Line& line, const QColor& colour) const;
     const QImage& framed(Line& line, const RowFocusFrames::Frame& frame, const QPoint& at) const;
     void keepRecent(Line& line, quint64 Line::*used, std::size_t most, void (*drop)(Line&)) const;
