@@ -34,6 +34,11 @@ add_test(NAME e2e_backdrop COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/backdrop.sh $
 set_tests_properties(e2e_backdrop PROPERTIES TIMEOUT 60 RUN_SERIAL TRUE
                      ENVIRONMENT_MODIFICATION "${VIM_SANITIZER_ENVIRONMENT}")
 
+# What the screen shows after clicks, scrolls and idle turns, against the same state painted anew.
+add_test(NAME e2e_screen COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/screen.sh $<TARGET_FILE:vimarel> ${PROJECT_SOURCE_DIR})
+set_tests_properties(e2e_screen PROPERTIES TIMEOUT 60 RUN_SERIAL TRUE
+                     ENVIRONMENT_MODIFICATION "${VIM_SANITIZER_ENVIRONMENT}")
+
 # Colour depths: an 8-bit display is refused with one line, a box and code 1; a 16-bit one runs.
 add_test(NAME e2e_depth COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/depth.sh $<TARGET_FILE:vimarel> ${PROJECT_SOURCE_DIR}
          ${PROJECT_BINARY_DIR}/screenshots)

@@ -5,7 +5,10 @@
 #include "GraphicControl.h"
 #include "QtText.h"
 
+#include <QAbstractScrollArea>
+#include <QBackingStore>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -107,6 +110,11 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 }
 
 bool FormWindow::event(QEvent* e) {
+    if (e->type() == QEvent::UpdateRequest) {
+        const bool done = QWidget::event(e); // paints and brings the pixels to the screen
+        settleLater();
+        return done;
+    }
     if (e->type() != QEvent::ToolTip)
         return QWidget::event(e);
     // The windowless controls' hints, which Qt knows nothing of.
@@ -172,6 +180,43 @@ void FormWindow::showEvent(QShowEvent*) {
     // Mapped anew, the window may come back in another frame.
     frameUnknown_ = true;
     learnFrame();
+}
+
+void FormWindow::settleLater() {
+    if (settlePosted_ || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    settlePosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            settlePosted_ = false;
+            settle();
+        },
+        Qt::QueuedConnection);
+}
+
+void FormWindow::settle() {
+    // Qt's X backing store shares its pixels with the server, and before it paints over pixels it has
+    // sent it waits for the server to have read them: one round trip, which the next paint, the answer
+    // to the user's next click, would otherwise begin with. A paint begun here, with nothing painted,
+    // takes that wait while the program is idle. It leaves out every scroll area's viewport: the store
+    // keeps what was scrolled there on the server only, and a paint begun over it would have the store
+    // send its own out-of-date copy instead. A store with alpha would clear the area, and one without
+    // pixels yet (a window not yet on the screen) fails even to show them on a dense screen.
+    QBackingStore* store = backingStore();
+    const QWindow* window = windowHandle();
+    if (!store || store->size().isEmpty() || !isVisible() || !window || !window->isExposed() ||
+        window->format().hasAlpha())
+        return;
+    QRegion fixed(rect());
+    for (const QAbstractScrollArea* area : findChildren<QAbstractScrollArea*>()) {
+        const QWidget* view = area->viewport();
+        fixed -= QRect(view->mapTo(this, QPoint()), view->size());
+    }
+    if (fixed.isEmpty())
+        return;
+    store->beginPaint(fixed);
+    store->endPaint();
 }
 
 void FormWindow::learnFrame() {

@@ -35,6 +35,9 @@ protected:
 private:
     // Takes the frame margins once the window system knows them.
     void learnFrame();
+    // After pixels went to the screen: settle() once the program is idle.
+    void settleLater();
+    void settle();
     void press(QMouseEvent* event, bool twice);
     bool inside(const QMouseEvent* event) const;
     TForm* form_;
@@ -45,5 +48,6 @@ private:
     // Shown and not yet told its frame; a call to learn it is waiting.
     bool frameUnknown_ = false;
     bool learnPosted_ = false;
+    bool settlePosted_ = false;
     friend class TForm;
 };
