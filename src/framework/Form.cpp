@@ -110,8 +110,12 @@ void TForm::SetVisible(bool visible) {
             centre();
         }
         applyGeometry();
+        // A window made by this show is created above its siblings; raising it as well would only cost
+        // the round trips that the server's answer to a restacking sets off.
+        const bool existed = window_->testAttribute(Qt::WA_WState_Created);
         window_->show();
-        window_->raise();
+        if (existed)
+            window_->raise();
         window_->activateWindow();
     } else {
         if (Application)

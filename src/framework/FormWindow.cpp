@@ -12,6 +12,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
@@ -111,8 +112,11 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 
 bool FormWindow::event(QEvent* e) {
     if (e->type() == QEvent::UpdateRequest) {
-        const bool done = QWidget::event(e); // paints and brings the pixels to the screen
-        settleLater();
+        // Qt paints, and brings the pixels to the screen, only for a window on the screen.
+        const bool shown = windowHandle() && windowHandle()->isExposed();
+        const bool done = QWidget::event(e);
+        if (shown)
+            settleLater();
         return done;
     }
     if (e->type() != QEvent::ToolTip)
@@ -186,13 +190,11 @@ void FormWindow::settleLater() {
     if (settlePosted_ || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     settlePosted_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            settlePosted_ = false;
-            settle();
-        },
-        Qt::QueuedConnection);
+    // A zero timer runs once the events already waiting, input among them, have been handled.
+    QTimer::singleShot(0, this, [this] {
+        settlePosted_ = false;
+        settle();
+    });
 }
 
 void FormWindow::settle() {
