@@ -4,6 +4,7 @@
 #include "BandedBlit.h"
 #include "GraphicControl.h"
 #include "QtText.h"
+#include "XConnection.h"
 
 #include <QAbstractScrollArea>
 #include <QBackingStore>
@@ -16,6 +17,7 @@
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -186,6 +188,31 @@ void FormWindow::showEvent(QShowEvent*) {
     learnFrame();
 }
 
+namespace {
+
+// Whether Qt's X backing store shares its pixels with the server (a local server with the shared-memory
+// extension, which Qt uses unless told not to). Only then does it wait before painting over them; without
+// it, a paint begun early would only make the store send the area once more. Asked once, when idle.
+bool storeSharesPixels() {
+    static const bool shares = [] {
+        if (!qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM") || !IsLocalDisplay(std::getenv("DISPLAY")))
+            return false;
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+        if (!c)
+            return false;
+        static constexpr char kName[] = "MIT-SHM";
+        xcb_query_extension_reply_t* reply =
+            xcb_query_extension_reply(c, xcb_query_extension(c, sizeof kName - 1, kName), nullptr);
+        const bool present = reply && reply->present;
+        std::free(reply);
+        return present;
+    }();
+    return shares;
+}
+
+} // namespace
+
 void FormWindow::settleLater() {
     if (settlePosted_ || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
@@ -207,8 +234,8 @@ void FormWindow::settle() {
     // pixels yet (a window not yet on the screen) fails even to show them on a dense screen.
     QBackingStore* store = backingStore();
     const QWindow* window = windowHandle();
-    if (!store || store->size().isEmpty() || !isVisible() || !window || !window->isExposed() ||
-        window->format().hasAlpha())
+    if (!storeSharesPixels() || !store || store->size().isEmpty() || !isVisible() || !window ||
+        !window->isExposed() || window->format().hasAlpha())
         return;
     QRegion fixed(rect());
     for (const QAbstractScrollArea* area : findChildren<QAbstractScrollArea*>()) {

@@ -2,6 +2,14 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+
+bool IsLocalDisplay(const char* name) {
+    if (!name)
+        return false;
+    const std::string_view n(name);
+    return n.starts_with(':') || n.starts_with("unix:") || n.starts_with('/');
+}
 
 XConnection::XConnection() {
     int number = 0;

@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <xcb/xcb.h>
 
+// Whether a display name (DISPLAY's form) names a server on this machine's local socket, the only kind
+// that can share memory with its clients; a host name, even this machine's, means a network connection.
+bool IsLocalDisplay(const char* name);
+
 class XConnection {
 public:
     XConnection();
