@@ -192,7 +192,8 @@ namespace {
 
 // Whether Qt's X backing store shares its pixels with the server (a local server with the shared-memory
 // extension, which Qt uses unless told not to). Only then does it wait before painting over them; without
-// it, a paint begun early would only make the store send the area once more. Asked once, when idle.
+// it, a paint begun early would only make the store send the area once more. Asked once, after the first
+// update on the screen; off X there is no X connection.
 bool storeSharesPixels() {
     static const bool shares = [] {
         if (!qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM") || !IsLocalDisplay(std::getenv("DISPLAY")))
@@ -214,7 +215,7 @@ bool storeSharesPixels() {
 } // namespace
 
 void FormWindow::settleLater() {
-    if (settlePosted_ || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (settlePosted_ || !storeSharesPixels())
         return;
     settlePosted_ = true;
     // A zero timer runs once the events already waiting, input among them, have been handled.
@@ -234,8 +235,8 @@ void FormWindow::settle() {
     // pixels yet (a window not yet on the screen) fails even to show them on a dense screen.
     QBackingStore* store = backingStore();
     const QWindow* window = windowHandle();
-    if (!storeSharesPixels() || !store || store->size().isEmpty() || !isVisible() || !window ||
-        !window->isExposed() || window->format().hasAlpha())
+    if (!store || store->size().isEmpty() || !isVisible() || !window || !window->isExposed() ||
+        window->format().hasAlpha())
         return;
     QRegion fixed(rect());
     for (const QAbstractScrollArea* area : findChildren<QAbstractScrollArea*>()) {
