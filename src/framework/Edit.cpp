@@ -38,17 +38,37 @@ private:
 
 } // namespace
 
-TEdit::TEdit(TForm* parent)
-    : TWinControl(parent, new SunkenLine(parent->Window())), line_(static_cast<QLineEdit*>(Widget())) {}
+TEdit::TEdit(TForm* parent) : TWinControl(parent) {
+    Constructed();
+}
+
+QWidget* TEdit::MakeWidget(QWidget* window) {
+    return new SunkenLine(window);
+}
+
+void TEdit::WidgetMade() {
+    if (!text_.empty())
+        showText();
+}
+
+QLineEdit* TEdit::Line() const {
+    return static_cast<QLineEdit*>(Widget());
+}
 
 AnsiString TEdit::Text() const {
-    return FromQString(line_->text());
+    return text_;
 }
 
 void TEdit::SetText(const AnsiString& text) {
-    const QString q = ToQString(text);
-    if (line_->text() == q)
+    if (text_ == text)
         return;
-    line_->setText(q);
-    line_->setCursorPosition(0);
+    text_ = text;
+    if (HasWidget())
+        showText();
+}
+
+void TEdit::showText() {
+    QLineEdit* line = Line();
+    line->setText(ToQString(text_));
+    line->setCursorPosition(0);
 }

@@ -10,8 +10,14 @@ public:
     AnsiString Text() const;
     // Replaces the whole text; a text the edit already shows changes nothing.
     void SetText(const AnsiString& text);
-    QLineEdit* Line() const { return line_; }
+    QLineEdit* Line() const;
+
+protected:
+    QWidget* MakeWidget(QWidget* window) override;
+    void WidgetMade() override;
 
 private:
-    QLineEdit* line_;
+    void showText();
+    // Kept beside the line, which has it only once it is made.
+    AnsiString text_;
 };

@@ -110,6 +110,7 @@ void TForm::SetVisible(bool visible) {
             centre();
         }
         applyGeometry();
+        MakeWidgets();
         // A window made by this show is created above its siblings; raising it as well would only cost
         // the round trips that the server's answer to a restacking sets off.
         const bool existed = window_->testAttribute(Qt::WA_WState_Created);
@@ -172,7 +173,8 @@ void TForm::SetActiveControl(TWinControl* control) {
     if (control && (!control->Visible() || !control->Enabled()))
         throw EInvalidOperation("Cannot focus a disabled or invisible window");
     activeControl_ = control;
-    if (control)
+    // A form without widgets focuses its active control as it makes them.
+    if (control && widgetsMade_)
         control->SetFocus();
 }
 
@@ -264,7 +266,20 @@ void TForm::RepaintControl(TGraphicControl* control) {
     Flush(area);
 }
 
+void TForm::MakeWidgets() {
+    if (widgetsMade_)
+        return;
+    widgetsMade_ = true;
+    for (TWinControl* c : windowed_)
+        c->makeWidget();
+    UpdateTabOrder();
+    if (activeControl_)
+        activeControl_->SetFocus();
+}
+
 void TForm::UpdateTabOrder() {
+    if (!widgetsMade_)
+        return;
     std::vector<TWinControl*> chain = windowed_;
     std::stable_sort(chain.begin(), chain.end(), [](const TWinControl* a, const TWinControl* b) {
         return a->TabOrder() < b->TabOrder();

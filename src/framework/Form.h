@@ -82,6 +82,10 @@ public:
     const std::vector<TWinControl*>& WinControls() const { return windowed_; }
     // Orders the keyboard's tab chain by the controls' tab orders.
     void UpdateTabOrder();
+    // Makes the windowed controls' widgets, once: when the window first shows, or when anything needs
+    // one of them before.
+    void MakeWidgets();
+    bool WidgetsMade() const { return widgetsMade_; }
     // Schedules a repaint of the controls in r (client coordinates).
     void InvalidateRect(const TRect& r);
     // Shows what was drawn into r outside a paint at the next screen update.
@@ -112,6 +116,7 @@ private:
     bool shownOnce_ = false;
     bool scaled_ = true;
     bool scaledToScreen_ = false;
+    bool widgetsMade_ = false;
     TFont font_;
     TWinControl* activeControl_ = nullptr;
     std::vector<TGraphicControl*> graphics_;

@@ -55,7 +55,8 @@ private:
 
 class ListWidget : public QListView {
 public:
-    ListWidget(TListBox* owner, QWidget* parent) : QListView(parent), owner_(owner) {
+    ListWidget(TListBox* owner, ListRows& rows, QWidget* parent)
+        : QListView(parent), owner_(owner), rows_(rows) {
         setSelectionMode(QAbstractItemView::SingleSelection);
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -148,8 +149,7 @@ private:
             owner_->userSelects(row);
     }
     TListBox* owner_;
-    ListRows rows_;
-    friend class TListBox;
+    ListRows& rows_;
 };
 
 void ListWidget::keyPressEvent(QKeyEvent* e) {
@@ -203,19 +203,35 @@ void ListWidget::keyPressEvent(QKeyEvent* e) {
         owner_->userSelects(next);
 }
 
-TListBox::TListBox(TForm* parent) : TWinControl(parent, new ListWidget(this, parent->Window())) {
-    list_ = static_cast<ListWidget*>(Widget());
-    items_ = &list_->rows_.Items();
+TListBox::TListBox(TForm* parent)
+    : TWinControl(parent), rows_(std::make_unique<ListRows>()), items_(&rows_->Items()) {
+    Constructed();
 }
 
-TListBox::~TListBox() = default;
+// The view goes before the rows it shows.
+TListBox::~TListBox() {
+    DestroyWidget();
+}
+
+QWidget* TListBox::MakeWidget(QWidget* window) {
+    return new ListWidget(this, *rows_, window);
+}
+
+void TListBox::WidgetMade() {
+    if (itemIndex_ >= 0)
+        showSelection();
+}
+
+ListWidget* TListBox::list() const {
+    return static_cast<ListWidget*>(Widget());
+}
 
 int TListBox::ItemHeight() const {
-    return list_->rows_.Height();
+    return rows_->Height();
 }
 
 void TListBox::SetItems(std::vector<AnsiString> items) {
-    list_->rows_.SetItems(std::move(items));
+    rows_->SetItems(std::move(items));
     itemIndex_ = -1;
 }
 
@@ -233,14 +249,21 @@ bool TListBox::Selected(int index) const {
 
 void TListBox::SetItemIndex(int index) {
     itemIndex_ = index >= 0 && index < Count() ? index : -1;
-    list_->AttachRows();
+    // A list not made yet shows its selection as it is made.
+    if (HasWidget())
+        showSelection();
+}
+
+void TListBox::showSelection() {
+    ListWidget* view = list();
+    view->AttachRows();
     if (itemIndex_ < 0) {
-        list_->clearSelection();
+        view->clearSelection();
         return;
     }
-    const QModelIndex row = list_->rows_.index(itemIndex_);
-    list_->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
-    list_->scrollTo(row);
+    const QModelIndex row = rows_->index(itemIndex_);
+    view->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+    view->scrollTo(row);
 }
 
 void TListBox::userSelects(int index) {
@@ -250,11 +273,11 @@ void TListBox::userSelects(int index) {
 }
 
 int TListBox::rowAt(int y) const {
-    return list_->indexAt(QPoint(2, y)).row();
+    return list()->indexAt(QPoint(2, y)).row();
 }
 
 void TListBox::SetItemHeight(int height) {
-    list_->rows_.SetHeight(height);
+    rows_->SetHeight(height);
 }
 
 void TListBox::ChangeScale(int m, int d) {
@@ -263,13 +286,13 @@ void TListBox::ChangeScale(int m, int d) {
 }
 
 int TListBox::TextRoom() const {
-    const QScrollBar* bar = list_->verticalScrollBar();
-    const int barWidth = bar->sizeHint().width();
-    return Width() - 2 * list_->frameWidth() - barWidth -
-           2 * list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+    const ListWidget* view = list();
+    const int barWidth = view->verticalScrollBar()->sizeHint().width();
+    return Width() - 2 * view->frameWidth() - barWidth -
+           2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
 }
 
 int TListBox::TextWidth(int index) const {
-    return QFontMetrics(list_->font())
+    return QFontMetrics(list()->font())
         .horizontalAdvance(ToQString(Items().at(static_cast<std::size_t>(index))));
 }

@@ -3,8 +3,10 @@
 // selection by the user, with the mouse or the keyboard, and never when the program selects.
 #include "WinControl.h"
 
+#include <memory>
 #include <vector>
 
+class ListRows;
 class ListWidget;
 
 class TListBox : public TWinControl {
@@ -30,14 +32,21 @@ public:
 
     TNotifyEvent OnClick;
 
+protected:
+    QWidget* MakeWidget(QWidget* window) override;
+    void WidgetMade() override;
+
 private:
     friend class ListWidget;
     // A selection the user made; OnClick follows even when the row was already selected.
     void userSelects(int index);
     int rowAt(int y) const;
 
-    ListWidget* list_;
-    // The rows' texts, which the list's model keeps.
+    ListWidget* list() const;
+    // Selects the program's row in the view and scrolls it into sight.
+    void showSelection();
+    // The rows as the view shows them; they keep the texts.
+    std::unique_ptr<ListRows> rows_;
     const std::vector<AnsiString>* items_;
     int itemIndex_ = -1;
 };

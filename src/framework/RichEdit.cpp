@@ -127,12 +127,23 @@ QTextEdit* box(const TWinControl* c) {
 
 } // namespace
 
-TRichEdit::TRichEdit(TForm* parent) : TWinControl(parent, makeBox(parent->Window())) {
+TRichEdit::TRichEdit(TForm* parent) : TWinControl(parent) {
+    HideSelectionWithoutFocus();
+    Constructed();
+}
+
+QWidget* TRichEdit::MakeWidget(QWidget* window) {
+    return makeBox(window);
+}
+
+void TRichEdit::WidgetMade() {
     // The windowed controls refuse context menus; the box has its own.
     box(this)->setContextMenuPolicy(Qt::DefaultContextMenu);
     static_cast<RichBox*>(box(this))->Attach(this);
-    HideSelectionWithoutFocus();
     applyScrolling();
+    appending_ = false;
+    if (!text_.empty())
+        showText();
 }
 
 TRichEdit::~TRichEdit() = default;
@@ -141,6 +152,9 @@ void TRichEdit::appendLater() {
     if (appending_)
         return;
     appending_ = true;
+    // A box not made yet takes the whole text as it is made.
+    if (!HasWidget())
+        return;
     // Only a nudge: the box lays the text out as this call reaches it, as it does for anything that
     // reaches it, and only while its owner is there; the call itself must not hold on to this control.
     QMetaObject::invokeMethod(
@@ -208,7 +222,8 @@ void TRichEdit::SetText(const AnsiString& text) {
         return;
     appending_ = false;
     text_ = text;
-    showText();
+    if (HasWidget())
+        showText();
 }
 
 void TRichEdit::Clear() {
@@ -236,6 +251,8 @@ void TRichEdit::SetWordWrap(bool wrap) {
 
 void TRichEdit::applyScrolling() {
     barAfter_.clear();
+    if (!HasWidget())
+        return;
     QTextEdit* b = box(this);
     b->setLineWrapMode(wordWrap_ ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     const bool vertical = scrollBars_ == ssVertical || scrollBars_ == ssBoth;
@@ -246,6 +263,8 @@ void TRichEdit::applyScrolling() {
 }
 
 AnsiString TRichEdit::SelText() const {
+    if (!HasWidget())
+        return {};
     const_cast<TRichEdit*>(this)->finishAppending();
     QString text = box(this)->textCursor().selectedText();
     text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
@@ -254,6 +273,8 @@ AnsiString TRichEdit::SelText() const {
 }
 
 void TRichEdit::CopyToClipboard() {
+    if (!HasWidget())
+        return;
     finishAppending();
     if (!box(this)->textCursor().hasSelection())
         return;

@@ -38,6 +38,10 @@ public:
     // selected the clipboard keeps what it held.
     void CopyToClipboard();
 
+protected:
+    QWidget* MakeWidget(QWidget* window) override;
+    void WidgetMade() override;
+
 private:
     friend class RichBox;
     void popupAt(int screenX, int screenY);

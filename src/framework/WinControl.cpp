@@ -78,7 +78,37 @@ const QPalette& fieldPalette(const QPalette& from, QRgb back, QRgb text, bool hi
 
 } // namespace
 
-TWinControl::TWinControl(TForm* parent, QWidget* widget) : TControl(parent), widget_(widget) {
+TWinControl::TWinControl(TForm* parent) : TControl(parent) {
+    parent->AddWinControl(this);
+}
+
+TWinControl::~TWinControl() {
+    Parent()->RemoveWinControl(this);
+}
+
+void TWinControl::DestroyWidget() {
+    widget_.reset();
+}
+
+void TWinControl::Constructed() {
+    if (Parent()->WidgetsMade())
+        makeWidget();
+}
+
+QWidget* TWinControl::Widget() const {
+    if (!widget_) {
+        Parent()->MakeWidgets();
+        // A control asked for while its form makes its widgets, before its own turn.
+        const_cast<TWinControl*>(this)->makeWidget();
+    }
+    return widget_.get();
+}
+
+void TWinControl::makeWidget() {
+    if (widget_)
+        return;
+    QWidget* window = Parent()->Window();
+    widget_.reset(MakeWidget(window));
     widget_->setFont(ToScreenQFont(Font()));
     // No control offers Qt's own context menus (a line edit's, a scroll bar's); a control with a
     // popup menu of its own opens it itself.
@@ -91,22 +121,27 @@ TWinControl::TWinControl(TForm* parent, QWidget* widget) : TControl(parent), wid
         if (auto* bar = qobject_cast<QScrollBar*>(part))
             bar->setPalette(bars);
     }
+    widget_->setGeometry(Left(), Top(), Width(), Height());
+    if (!Enabled())
+        widget_->setEnabled(false);
+    if (!accessibleName_.empty())
+        widget_->setAccessibleName(ToQString(accessibleName_));
+    applied_ = {};
+    applyColors();
+    WidgetMade();
     // A control of a hidden window shows with it; shown now, it would be polished and sized to its
     // contents, only to take its bounds next.
-    if (parent->Window()->isVisible())
+    if (!Visible())
+        widget_->hide();
+    else if (window->isVisible())
         widget_->show();
-    parent->AddWinControl(this);
-}
-
-TWinControl::~TWinControl() {
-    Parent()->RemoveWinControl(this);
 }
 
 void TWinControl::SetFocus() {
-    widget_->setFocus(Qt::OtherFocusReason);
+    Widget()->setFocus(Qt::OtherFocusReason);
 }
 bool TWinControl::Focused() const {
-    return widget_->hasFocus();
+    return widget_ && widget_->hasFocus();
 }
 
 void TWinControl::SetTabOrder(int order) {
@@ -115,22 +150,29 @@ void TWinControl::SetTabOrder(int order) {
 }
 
 void TWinControl::BoundsChanged(const TRect&) {
-    widget_->setGeometry(BoundsRect().Left, BoundsRect().Top, Width(), Height());
+    if (widget_)
+        widget_->setGeometry(Left(), Top(), Width(), Height());
 }
 
 void TWinControl::VisibleChanged() {
-    widget_->setVisible(Visible());
+    if (widget_)
+        widget_->setVisible(Visible());
 }
 void TWinControl::EnabledChanged() {
-    widget_->setEnabled(Enabled());
+    if (widget_)
+        widget_->setEnabled(Enabled());
 }
 void TWinControl::FontChanged() {
+    if (!widget_)
+        return;
     widget_->setFont(ToScreenQFont(Font()));
     applyColors();
 }
 
 void TWinControl::SetAccessibleName(const AnsiString& name) {
-    widget_->setAccessibleName(ToQString(name));
+    accessibleName_ = name;
+    if (widget_)
+        widget_->setAccessibleName(ToQString(name));
 }
 
 void TWinControl::SetColor(TColor color) {
@@ -144,6 +186,8 @@ void TWinControl::HideSelectionWithoutFocus() {
 }
 
 void TWinControl::applyColors() {
+    if (!widget_)
+        return;
     const AppliedColors wanted{ColorToRGB(color_), ColorToRGB(Font().Color), hideInactiveSelection_,
                                widget_->palette().cacheKey()};
     if (wanted == applied_)

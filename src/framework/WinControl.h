@@ -1,6 +1,8 @@
 #pragma once
 // A windowed control: a child widget of its form, stacked above the windowless controls in creation
-// order, with a place in the form's tab order.
+// order, with a place in the form's tab order. The widgets of a form are made together, when its window
+// first shows or when anything first needs one; until then each control keeps its own state, so a window
+// that is never shown costs no widgets.
 #include "Control.h"
 
 #include <memory>
@@ -10,7 +12,9 @@ class QWidget;
 class TWinControl : public TControl {
 public:
     ~TWinControl() override;
-    QWidget* Widget() const { return widget_.get(); }
+    // Makes the form's widgets if they are not made yet.
+    QWidget* Widget() const;
+    bool HasWidget() const { return widget_ != nullptr; }
     void SetFocus();
     bool Focused() const;
     int TabOrder() const { return tabOrder_; }
@@ -22,8 +26,15 @@ public:
     void SetAccessibleName(const AnsiString& name);
 
 protected:
-    // The widget must be a child of the parent form's window; the control owns it, and it goes first.
-    TWinControl(TForm* parent, QWidget* widget);
+    explicit TWinControl(TForm* parent);
+    // The control's widget, a child of the form's window; the control owns it.
+    virtual QWidget* MakeWidget(QWidget* window) = 0;
+    // The widget is made and has the bounds, font, colours and visibility; it takes the rest of the
+    // control's state here.
+    virtual void WidgetMade() {}
+    // Ends a control's construction: on a form whose widgets are made, the control makes its own now.
+    void Constructed();
+    void DestroyWidget();
     void BoundsChanged(const TRect& old) override;
     void VisibleChanged() override;
     void EnabledChanged() override;
@@ -33,7 +44,10 @@ protected:
     void HideSelectionWithoutFocus();
 
 private:
+    friend class TForm;
+    void makeWidget();
     std::unique_ptr<QWidget> widget_;
+    AnsiString accessibleName_;
     void applyColors();
     int tabOrder_ = 0;
     bool hideInactiveSelection_ = false;

@@ -186,4 +186,23 @@ TEST_F(NavigationTest, StartUpShowsOnlyTheSpeciesWindowCentredWithItsCaptions) {
         EXPECT_FALSE(form(i)->Visible());
 }
 
+// A window never shown costs no widgets: each window makes its controls' widgets when it first shows.
+TEST_F(NavigationTest, AWindowMakesItsControlsWidgetsWhenItFirstShows) {
+    const auto made = [](int i) {
+        int count = 0;
+        for (const TWinControl* c : form(i)->WinControls())
+            count += c->HasWidget() ? 1 : 0;
+        return count;
+    };
+    for (int i = 1; i < 4; ++i) {
+        ASSERT_FALSE(form(i)->WinControls().empty());
+        EXPECT_EQ(made(i), 0) << form(i)->Name;
+    }
+    form(2)->Show();
+    processEvents();
+    EXPECT_EQ(made(2), static_cast<int>(form(2)->WinControls().size()));
+    EXPECT_EQ(made(1), 0);
+    EXPECT_EQ(made(3), 0);
+}
+
 } // namespace

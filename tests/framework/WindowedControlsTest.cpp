@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
+#include <map>
 #include <string>
 
 namespace {
@@ -616,6 +617,102 @@ TEST_F(WindowedControls, ListsOfAWindowShownLaterShowTheirRowsAndSelection) {
     EXPECT_EQ(view->currentIndex().row(), 2);
     EXPECT_TRUE(view->selectionModel()->isRowSelected(2, {}));
     EXPECT_EQ(view->indexAt(QPoint(2, 2 * selected.ItemHeight() + 3)).row(), 2);
+}
+
+// A window's widgets are made only when it first shows; its controls keep what the program gave them
+// meanwhile, and their widgets end up just as they would have been had they been made first.
+TEST_F(WindowedControls, ControlsOfAWindowShownLaterKeepTheirStateUntilTheirWidgetsAreMade) {
+    struct Controls {
+        TForm form;
+        TEdit shown{&form}, hidden{&form};
+        TListBox list{&form};
+        TRichEdit box{&form};
+        std::vector<TWinControl*> all() { return {&shown, &hidden, &list, &box}; }
+    };
+    const auto giveState = [](Controls& c) {
+        c.form.SetClientSize(300, 200);
+        c.shown.SetBounds(0, 0, 100, 21);
+        c.shown.SetText("a text far too long for the edit to show at once, so it scrolls");
+        c.shown.SetColor(clBlack);
+        c.shown.SetFont({"MS Sans Serif", 11, clYellow});
+        c.shown.SetAccessibleName("Name");
+        c.shown.SetTabOrder(2);
+        c.hidden.SetBounds(0, 30, 100, 21);
+        c.hidden.SetEnabled(false);
+        c.hidden.Hide();
+        c.list.SetBounds(110, 0, 121, 100);
+        c.list.SetItems({"001 - a", "002 - b", "003 - c", "004 - d", "005 - e", "006 - f", "007 - g",
+                         "008 - h", "009 - i", "010 - j"});
+        c.list.SetItemIndex(8);
+        c.list.SetTabOrder(0);
+        c.box.SetBounds(0, 110, 200, 60);
+        c.box.SetWordWrap(false);
+        c.box.SetScrollBars(ssBoth);
+        c.box.AddLine("first line, long enough to run past the right edge of the box");
+        c.box.AddLine("second");
+        c.box.SetTabOrder(1);
+        c.form.SetActiveControl(&c.list);
+    };
+    Controls early, late;
+    early.shown.Widget(); // the widgets first, then the state
+    giveState(early);
+    giveState(late);
+    for (TWinControl* c : late.all())
+        EXPECT_FALSE(c->HasWidget()) << c->Name;
+    EXPECT_EQ(late.shown.Text(), early.shown.Text());
+    EXPECT_TRUE(late.list.Selected(8));
+    EXPECT_EQ(late.box.Text(), early.box.Text());
+    EXPECT_EQ(late.box.SelText(), "");
+    EXPECT_FALSE(late.list.Focused());
+
+    // Each is seen while it is the active window, as the last one shown is.
+    std::map<Controls*, std::vector<QImage>> seen;
+    for (Controls* c : {&early, &late}) {
+        c->form.Show();
+        processEvents();
+        for (TWinControl* control : c->all())
+            seen[c].push_back(control->Widget()->grab().toImage());
+    }
+    // The tab chain from the first edit on, as indices into all(): hidden (tab order 0, made before the
+    // list), list (0), box (1), then back to the shown edit (2).
+    const auto chain = [](Controls& c) {
+        const std::vector<TWinControl*> all = c.all();
+        std::vector<std::size_t> order;
+        QWidget* w = all[0]->Widget();
+        for (int step = 0; step < 100 && order.size() < all.size(); ++step, w = w->nextInFocusChain())
+            for (std::size_t i = 0; i < all.size(); ++i)
+                if (all[i]->Widget() == w && std::find(order.begin(), order.end(), i) == order.end())
+                    order.push_back(i);
+        return order;
+    };
+    EXPECT_EQ(chain(late), (std::vector<std::size_t>{0, 1, 2, 3}));
+    EXPECT_EQ(chain(late), chain(early));
+    for (std::size_t i = 0; i < early.all().size(); ++i) {
+        QWidget* a = early.all()[i]->Widget();
+        QWidget* b = late.all()[i]->Widget();
+        EXPECT_EQ(b->geometry(), a->geometry()) << i;
+        EXPECT_EQ(b->isVisible(), a->isVisible()) << i;
+        EXPECT_EQ(b->isEnabled(), a->isEnabled()) << i;
+        EXPECT_EQ(b->font(), a->font()) << i;
+        EXPECT_EQ(b->palette().color(QPalette::Base), a->palette().color(QPalette::Base)) << i;
+        EXPECT_EQ(b->palette().color(QPalette::Text), a->palette().color(QPalette::Text)) << i;
+        EXPECT_EQ(b->accessibleName(), a->accessibleName()) << i;
+        EXPECT_EQ(b->contextMenuPolicy(), a->contextMenuPolicy()) << i;
+        EXPECT_EQ(seen[&late][i], seen[&early][i]) << i;
+    }
+    EXPECT_EQ(late.shown.Line()->text(), early.shown.Line()->text());
+    EXPECT_EQ(late.shown.Line()->cursorPosition(), 0);
+    auto* lateView = static_cast<QAbstractItemView*>(late.list.Widget());
+    EXPECT_EQ(lateView->currentIndex().row(), 8);
+    EXPECT_EQ(lateView->verticalScrollBar()->value(),
+              static_cast<QAbstractItemView*>(early.list.Widget())->verticalScrollBar()->value());
+    auto* lateBox = static_cast<QTextEdit*>(late.box.Widget());
+    auto* earlyBox = static_cast<QTextEdit*>(early.box.Widget());
+    EXPECT_EQ(lateBox->toPlainText(), earlyBox->toPlainText());
+    EXPECT_EQ(lateBox->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_EQ(lateBox->horizontalScrollBar()->isVisible(), earlyBox->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(late.form.Window()->focusWidget(), lateView);
+    EXPECT_EQ(early.form.Window()->focusWidget(), early.list.Widget());
 }
 
 } // namespace
