@@ -6,8 +6,13 @@
 TControl::TControl(TForm* parent) : parent_(parent) {}
 TControl::~TControl() = default;
 
+void TControl::settleBounds() const {
+    boundsPending_ = false;
+    const_cast<TControl*>(this)->SettleBounds();
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
-    const TRect old = bounds_;
+    const TRect old = settledBounds();
     bounds_ = Bounds(left, top, width, height);
     if (!(old == bounds_))
         BoundsChanged(old);

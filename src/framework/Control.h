@@ -19,11 +19,11 @@ public:
     AnsiString Name;
 
     TForm* Parent() const { return parent_; }
-    int Left() const { return bounds_.Left; }
-    int Top() const { return bounds_.Top; }
-    int Width() const { return bounds_.Width(); }
-    int Height() const { return bounds_.Height(); }
-    TRect BoundsRect() const { return bounds_; }
+    int Left() const { return settledBounds().Left; }
+    int Top() const { return settledBounds().Top; }
+    int Width() const { return settledBounds().Width(); }
+    int Height() const { return settledBounds().Height(); }
+    TRect BoundsRect() const { return settledBounds(); }
     TRect ClientRect() const { return {0, 0, Width(), Height()}; }
     void SetBounds(int left, int top, int width, int height);
 
@@ -51,14 +51,24 @@ public:
     virtual void ChangeScale(int m, int d);
 
 protected:
+    // The bounds wait for SettleBounds until anything reads or sets them.
+    void SetBoundsPending() { boundsPending_ = true; }
+    virtual void SettleBounds() {}
     virtual void BoundsChanged(const TRect& old) { (void)old; }
     virtual void VisibleChanged() {}
     virtual void EnabledChanged() {}
     virtual void FontChanged() {}
 
 private:
+    const TRect& settledBounds() const {
+        if (boundsPending_) [[unlikely]]
+            settleBounds();
+        return bounds_;
+    }
+    void settleBounds() const;
     TForm* parent_;
     TRect bounds_;
+    mutable bool boundsPending_ = false;
     TAlign align_ = alNone;
     bool visible_ = true;
     bool enabled_ = true;

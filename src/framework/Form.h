@@ -42,6 +42,8 @@ public:
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
+    // Whether the window has been on the screen.
+    bool ShownOnce() const { return shownOnce_; }
     // The first showing centres the window on the desktop; later ones keep its position.
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }

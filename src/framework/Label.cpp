@@ -6,8 +6,18 @@ TLabel::TLabel(TForm* parent) : TGraphicControl(parent) {}
 
 void TLabel::SetCaption(const AnsiString& caption) {
     caption_ = caption;
+    // A window never shown measures its labels only when their bounds are first needed: most windows
+    // stay hidden at start-up, and measuring loads the glyphs of every face and size they use.
+    if (!Parent()->ShownOnce()) {
+        SetBoundsPending();
+        return;
+    }
     autoSize();
     Invalidate();
+}
+
+void TLabel::SettleBounds() {
+    autoSize();
 }
 
 void TLabel::autoSize() {

@@ -11,6 +11,9 @@ public:
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::StaticText; }
     AnsiString AccessibleText() const override { return caption_; }
 
+protected:
+    void SettleBounds() override;
+
 private:
     void autoSize();
     AnsiString caption_;

@@ -68,4 +68,25 @@ TEST_F(LabelSize, ANewCaptionResizesTheLabel) {
     EXPECT_EQ(label.Top(), 9);
 }
 
+// A window never shown measures its labels only when their bounds are read; they come out the same as on
+// a shown window, and bounds the program sets after the caption stay.
+TEST_F(LabelSize, MeasuredAlikeOnAWindowShownOrNotAndLaterBoundsStay) {
+    TForm hidden;
+    TForm shown;
+    shown.SetClientSize(200, 100);
+    shown.Show();
+    processEvents();
+    for (TForm* form : {&hidden, &shown}) {
+        TLabel label(form);
+        label.SetBounds(7, 9, 0, 0);
+        label.SetCaption("Wide caption");
+        EXPECT_EQ(sizeOf(label), direct(label.Font(), "Wide caption")) << form->ShownOnce();
+        EXPECT_EQ(label.Left(), 7);
+        TLabel fixed(form);
+        fixed.SetCaption("Wide caption");
+        fixed.SetBounds(1, 2, 3, 4);
+        EXPECT_TRUE(fixed.BoundsRect() == Bounds(1, 2, 3, 4)) << form->ShownOnce();
+    }
+}
+
 } // namespace
