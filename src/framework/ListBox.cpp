@@ -67,9 +67,9 @@ public:
         setTextElideMode(Qt::ElideNone);
     }
 
-    // The view takes its rows and its row painter when it is first polished, as its window first shows it,
-    // or when the program selects a row: connecting a view to them is most of what making a list costs,
-    // and a list of a window never shown needs neither.
+    // The view takes its rows and its row painter when it first shows, or when the program selects a row:
+    // connecting a view to them is most of what making a list costs, and a list never shown needs
+    // neither. Qt polishes a window's hidden children with it, so polishing is too early a sign.
     void AttachRows() {
         if (model() == &rows_)
             return;
@@ -81,7 +81,7 @@ public:
 
 protected:
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::Polish)
+        if (e->type() == QEvent::Show)
             AttachRows();
         // The frame is the windowed controls' sunken edge; the style strokes it as lines.
         if (e->type() == QEvent::Paint && PaintSunkenFrame(*this))
@@ -273,7 +273,9 @@ void TListBox::userSelects(int index) {
 }
 
 int TListBox::rowAt(int y) const {
-    return list()->indexAt(QPoint(2, y)).row();
+    ListWidget* view = list();
+    view->AttachRows(); // a list still hidden may be pressed all the same
+    return view->indexAt(QPoint(2, y)).row();
 }
 
 void TListBox::SetItemHeight(int height) {

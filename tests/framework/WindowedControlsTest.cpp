@@ -617,6 +617,22 @@ TEST_F(WindowedControls, ListsOfAWindowShownLaterShowTheirRowsAndSelection) {
     EXPECT_EQ(view->currentIndex().row(), 2);
     EXPECT_TRUE(view->selectionModel()->isRowSelected(2, {}));
     EXPECT_EQ(view->indexAt(QPoint(2, 2 * selected.ItemHeight() + 3)).row(), 2);
+
+    // A list the program hid shows its rows when it is shown later.
+    TForm toggled;
+    toggled.SetClientSize(300, 200);
+    TListBox under(&toggled);
+    under.SetBounds(0, 0, 121, 100);
+    under.SetItems({"006 - f", "007 - g"});
+    under.Hide();
+    toggled.Show();
+    processEvents();
+    under.Show();
+    processEvents();
+    auto* shown = static_cast<QAbstractItemView*>(under.Widget());
+    ASSERT_NE(shown->model(), nullptr);
+    EXPECT_EQ(shown->model()->rowCount(), 2);
+    EXPECT_NE(dynamic_cast<ListRowPainter*>(shown->itemDelegate()), nullptr);
 }
 
 // A window's widgets are made only when it first shows; its controls keep what the program gave them
