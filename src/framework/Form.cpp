@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -270,8 +271,10 @@ void TForm::MakeWidgets() {
     if (widgetsMade_)
         return;
     widgetsMade_ = true;
+    // A hidden control makes its widget when it is first shown.
     for (TWinControl* c : windowed_)
-        c->makeWidget();
+        if (c->Visible())
+            c->makeWidget();
     UpdateTabOrder();
     if (activeControl_)
         activeControl_->SetFocus();
@@ -280,7 +283,10 @@ void TForm::MakeWidgets() {
 void TForm::UpdateTabOrder() {
     if (!widgetsMade_)
         return;
-    std::vector<TWinControl*> chain = windowed_;
+    // The controls still without widgets join the chain as they make them.
+    std::vector<TWinControl*> chain;
+    std::copy_if(windowed_.begin(), windowed_.end(), std::back_inserter(chain),
+                 [](const TWinControl* c) { return c->HasWidget(); });
     std::stable_sort(chain.begin(), chain.end(), [](const TWinControl* a, const TWinControl* b) {
         return a->TabOrder() < b->TabOrder();
     });

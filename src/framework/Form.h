@@ -84,8 +84,8 @@ public:
     const std::vector<TWinControl*>& WinControls() const { return windowed_; }
     // Orders the keyboard's tab chain by the controls' tab orders.
     void UpdateTabOrder();
-    // Makes the windowed controls' widgets, once: when the window first shows, or when anything needs
-    // one of them before.
+    // Makes the visible windowed controls' widgets, once: when the window first shows, or when anything
+    // needs one of them before. A hidden control makes its own when it is first shown or needed.
     void MakeWidgets();
     bool WidgetsMade() const { return widgetsMade_; }
     // Schedules a repaint of the controls in r (client coordinates).

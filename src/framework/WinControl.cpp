@@ -91,17 +91,23 @@ void TWinControl::DestroyWidget() {
 }
 
 void TWinControl::Constructed() {
-    if (Parent()->WidgetsMade())
+    if (Parent()->WidgetsMade() && Visible())
         makeWidget();
 }
 
 QWidget* TWinControl::Widget() const {
     if (!widget_) {
         Parent()->MakeWidgets();
-        // A control asked for while its form makes its widgets, before its own turn.
-        const_cast<TWinControl*>(this)->makeWidget();
+        // A hidden control, or one asked for while its form makes its widgets, before its own turn.
+        if (!widget_)
+            const_cast<TWinControl*>(this)->makeLate();
     }
     return widget_.get();
+}
+
+void TWinControl::makeLate() {
+    makeWidget();
+    Parent()->UpdateTabOrder();
 }
 
 void TWinControl::makeWidget() {
@@ -157,6 +163,8 @@ void TWinControl::BoundsChanged(const TRect&) {
 void TWinControl::VisibleChanged() {
     if (widget_)
         widget_->setVisible(Visible());
+    else if (Visible() && Parent()->WidgetsMade())
+        makeLate();
 }
 void TWinControl::EnabledChanged() {
     if (widget_)

@@ -46,6 +46,8 @@ protected:
 private:
     friend class TForm;
     void makeWidget();
+    // A widget made after its form's: it joins the tab chain.
+    void makeLate();
     std::unique_ptr<QWidget> widget_;
     AnsiString accessibleName_;
     void applyColors();

@@ -186,7 +186,8 @@ TEST_F(NavigationTest, StartUpShowsOnlyTheSpeciesWindowCentredWithItsCaptions) {
         EXPECT_FALSE(form(i)->Visible());
 }
 
-// A window never shown costs no widgets: each window makes its controls' widgets when it first shows.
+// A window never shown costs no widgets: each window makes its visible controls' widgets when it first
+// shows, and a hidden control its own when it is shown.
 TEST_F(NavigationTest, AWindowMakesItsControlsWidgetsWhenItFirstShows) {
     const auto made = [](int i) {
         int count = 0;
@@ -200,9 +201,21 @@ TEST_F(NavigationTest, AWindowMakesItsControlsWidgetsWhenItFirstShows) {
     }
     form(2)->Show();
     processEvents();
-    EXPECT_EQ(made(2), static_cast<int>(form(2)->WinControls().size()));
+    // A control hidden in the shown window makes its widget only as it shows.
+    std::vector<TWinControl*> hidden;
+    for (TWinControl* c : form(2)->WinControls())
+        if (!c->Visible())
+            hidden.push_back(c);
+    ASSERT_FALSE(hidden.empty());
+    EXPECT_EQ(made(2), static_cast<int>(form(2)->WinControls().size() - hidden.size()));
     EXPECT_EQ(made(1), 0);
     EXPECT_EQ(made(3), 0);
+    for (TWinControl* c : hidden) {
+        EXPECT_FALSE(c->HasWidget()) << c->Name;
+        c->Show();
+        EXPECT_TRUE(c->HasWidget()) << c->Name;
+        EXPECT_TRUE(c->Widget()->isVisible()) << c->Name;
+    }
 }
 
 } // namespace
