@@ -4,3 +4,5 @@
 
 // "Form3", "ListBox1": species 001 to 251, items "001 - " and the species' English name.
 const CatalogueList& DescriptionCatalogue();
+// The list's rows alone, the catalogue's items; the records wait for the first row chosen.
+const std::vector<AnsiString>& DescriptionItems();

@@ -13,12 +13,26 @@ CatalogueRecord Texts(std::initializer_list<std::pair<std::string_view, std::str
     return r;
 }
 
+std::vector<AnsiString> BuildMoveItems() {
+    std::vector<AnsiString> items;
+    items.reserve(AllMoves().size());
+    for (const Move& m : AllMoves())
+        items.emplace_back(m.name);
+    return items;
+}
+
+std::vector<AnsiString> BuildTmHmItems(const std::vector<TmHm>& entries) {
+    std::vector<AnsiString> items;
+    items.reserve(entries.size());
+    for (const TmHm& t : entries)
+        items.emplace_back(t.number);
+    return items;
+}
+
 CatalogueList BuildMoves() {
-    CatalogueList c{"Form1", "ListBox1", {}, {}, {}};
-    c.items.reserve(AllMoves().size());
+    CatalogueList c{"Form1", "ListBox1", MoveItems(), {}, {}};
     c.records.reserve(AllMoves().size());
     for (const Move& m : AllMoves()) {
-        c.items.emplace_back(m.name);
         c.records.push_back(Texts({{"RichEdit1", m.description},
                                    {"RichEdit2", m.type},
                                    {"Edit3", m.pp},
@@ -28,12 +42,11 @@ CatalogueList BuildMoves() {
     return c;
 }
 
-CatalogueList BuildTmHm(const char* list, const std::vector<TmHm>& entries) {
-    CatalogueList c{"Form2", list, {}, {}, {}};
-    c.items.reserve(entries.size());
+CatalogueList BuildTmHm(const char* list, const std::vector<TmHm>& entries,
+                        const std::vector<AnsiString>& items) {
+    CatalogueList c{"Form2", list, items, {}, {}};
     c.records.reserve(entries.size());
     for (const TmHm& t : entries) {
-        c.items.emplace_back(t.number);
         c.records.push_back(Texts({{"RichEdit1", t.description},
                                    {"Edit1", t.move},
                                    {"Edit2", t.type},
@@ -46,17 +59,32 @@ CatalogueList BuildTmHm(const char* list, const std::vector<TmHm>& entries) {
 
 } // namespace
 
+const std::vector<AnsiString>& MoveItems() {
+    static const std::vector<AnsiString> items = BuildMoveItems();
+    return items;
+}
+
+const std::vector<AnsiString>& FirstTmHmItems() {
+    static const std::vector<AnsiString> items = BuildTmHmItems(FirstTmHm());
+    return items;
+}
+
+const std::vector<AnsiString>& SecondTmHmItems() {
+    static const std::vector<AnsiString> items = BuildTmHmItems(SecondTmHm());
+    return items;
+}
+
 const CatalogueList& MoveCatalogue() {
     static const CatalogueList list = BuildMoves();
     return list;
 }
 
 const CatalogueList& FirstTmHmCatalogue() {
-    static const CatalogueList list = BuildTmHm("ListBox1", FirstTmHm());
+    static const CatalogueList list = BuildTmHm("ListBox1", FirstTmHm(), FirstTmHmItems());
     return list;
 }
 
 const CatalogueList& SecondTmHmCatalogue() {
-    static const CatalogueList list = BuildTmHm("ListBox2", SecondTmHm());
+    static const CatalogueList list = BuildTmHm("ListBox2", SecondTmHm(), SecondTmHmItems());
     return list;
 }

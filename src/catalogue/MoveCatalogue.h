@@ -7,3 +7,8 @@ const CatalogueList& MoveCatalogue();
 // "Form2", "ListBox1" and "ListBox2": per row description, move name, type, PP, power, accuracy.
 const CatalogueList& FirstTmHmCatalogue();
 const CatalogueList& SecondTmHmCatalogue();
+
+// The lists' rows alone, the catalogues' items; the records wait for the first row chosen.
+const std::vector<AnsiString>& MoveItems();
+const std::vector<AnsiString>& FirstTmHmItems();
+const std::vector<AnsiString>& SecondTmHmItems();

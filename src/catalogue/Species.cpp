@@ -4,12 +4,6 @@
 
 namespace {
 
-// The data files number with up to three digits; a formatted print of each cost as much as the rest of
-// the species' making.
-AnsiString threeDigits(int n) {
-    return {char('0' + n / 100 % 10), char('0' + n / 10 % 10), char('0' + n % 10)};
-}
-
 std::vector<Species> Build() {
     std::vector<Species> all;
     all.reserve(species_data::kRowCount);
@@ -17,9 +11,9 @@ std::vector<Species> Build() {
         const species_data::Row& row = species_data::kRows[i];
         Species s;
         s.number = row.number;
-        s.numberText = threeDigits(row.number);
+        s.numberText = SpeciesNumberText(row.number);
         s.russianName = row.russianName;
-        s.item = s.numberText + " - " + AnsiString(row.russianName);
+        s.item = SpeciesItem(row.number, row.russianName);
         s.englishName = row.englishName;
         s.heightWeight = row.heightWeight;
         s.type = row.type;
@@ -34,6 +28,16 @@ std::vector<Species> Build() {
 }
 
 } // namespace
+
+// The data files number with up to three digits; a formatted print of each cost as much as the rest of
+// the species' making.
+AnsiString SpeciesNumberText(int number) {
+    return {char('0' + number / 100 % 10), char('0' + number / 10 % 10), char('0' + number % 10)};
+}
+
+AnsiString SpeciesItem(int number, std::string_view russianName) {
+    return SpeciesNumberText(number) + " - " + AnsiString(russianName);
+}
 
 const std::vector<Species>& AllSpecies() {
     static const std::vector<Species> all = Build();

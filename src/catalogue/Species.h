@@ -28,3 +28,8 @@ struct Species {
 
 // Ordered by number; AllSpecies()[i] is species i + 1.
 const std::vector<Species>& AllSpecies();
+
+// "001" for species 1.
+AnsiString SpeciesNumberText(int number);
+// The species list's row: "001 - " and the Russian name.
+AnsiString SpeciesItem(int number, std::string_view russianName);

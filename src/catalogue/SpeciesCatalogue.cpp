@@ -1,8 +1,7 @@
 #include "SpeciesCatalogue.h"
 
 #include "Species.h"
-
-#include <algorithm>
+#include "SpeciesTable.h"
 
 namespace {
 
@@ -26,20 +25,30 @@ CatalogueRecord RecordOf(const Species& s, std::string_view picture) {
     return r;
 }
 
-CatalogueList Build(const char* list, bool firstGeneration) {
-    CatalogueList c{"Form4", list, {}, {}, {}};
-    const auto inList = [firstGeneration](const Species& s) {
-        return (s.number <= kFirstGenerationLast) == firstGeneration;
-    };
+bool inList(int number, bool firstGeneration) {
+    return (number <= kFirstGenerationLast) == firstGeneration;
+}
+
+// Straight from the compiled rows: the species themselves are made with the catalogue.
+std::vector<AnsiString> BuildItems(bool firstGeneration) {
+    std::vector<AnsiString> items;
+    for (std::size_t i = 0; i < species_data::kRowCount; ++i) {
+        const species_data::Row& row = species_data::kRows[i];
+        if (inList(row.number, firstGeneration))
+            items.push_back(SpeciesItem(row.number, row.russianName));
+    }
+    return items;
+}
+
+CatalogueList Build(const char* list, bool firstGeneration, const std::vector<AnsiString>& items) {
+    CatalogueList c{"Form4", list, items, {}, {}};
     const std::vector<Species>& all = AllSpecies();
-    const auto rows = static_cast<std::size_t>(std::count_if(all.begin(), all.end(), inList));
-    c.items.reserve(rows);
+    const std::size_t rows = items.size();
     c.records.reserve(rows);
     c.ownTexts.reserve(rows); // the records view the picture names: they must not move
     for (const Species& s : all) {
-        if (!inList(s))
+        if (!inList(s.number, firstGeneration))
             continue;
-        c.items.push_back(s.item);
         c.ownTexts.push_back("Images\\" + s.numberText + (firstGeneration ? ".bmp" : ".jpg"));
         c.records.push_back(RecordOf(s, c.ownTexts.back()));
     }
@@ -48,12 +57,22 @@ CatalogueList Build(const char* list, bool firstGeneration) {
 
 } // namespace
 
+const std::vector<AnsiString>& FirstGenerationItems() {
+    static const std::vector<AnsiString> items = BuildItems(true);
+    return items;
+}
+
+const std::vector<AnsiString>& SecondGenerationItems() {
+    static const std::vector<AnsiString> items = BuildItems(false);
+    return items;
+}
+
 const CatalogueList& FirstGenerationCatalogue() {
-    static const CatalogueList list = Build("ListBox2", true);
+    static const CatalogueList list = Build("ListBox2", true, FirstGenerationItems());
     return list;
 }
 
 const CatalogueList& SecondGenerationCatalogue() {
-    static const CatalogueList list = Build("ListBox1", false);
+    static const CatalogueList list = Build("ListBox1", false, SecondGenerationItems());
     return list;
 }

@@ -6,3 +6,8 @@
 const CatalogueList& FirstGenerationCatalogue();
 // "Form4", "ListBox1": species 152 to 251, pictures "Images\152.jpg" onward.
 const CatalogueList& SecondGenerationCatalogue();
+
+// The two lists' rows alone, the catalogues' items: what a list needs from start-up on, while the
+// records wait for the first row chosen.
+const std::vector<AnsiString>& FirstGenerationItems();
+const std::vector<AnsiString>& SecondGenerationItems();

@@ -39,7 +39,7 @@ TForm1::TForm1() {
     OutlookBtn4 = MakeButton(*this, "OutlookBtn4", 8, 336, 121, 30, ButtonPicture::Vimarel);
     OutlookBtn4->OnClick = [this](TObject* s) { OutlookBtn4Click(s); };
 
-    ListBox1 = MakeList(*this, "ListBox1", Bounds(16, 8, 121, 321), kCatalogueFieldFont, MoveCatalogue(), 0);
+    ListBox1 = MakeList(*this, "ListBox1", Bounds(16, 8, 121, 321), kCatalogueFieldFont, MoveItems(), 0);
     ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
     ListBox1->SetAccessibleName(cp(u8"Атаки"));
     RichEdit1 = makeBox(*this, "RichEdit1", Bounds(152, 8, 377, 89), 1);

@@ -42,7 +42,7 @@ TForm2::TForm2() {
     OutlookBtn6 = MakeButton(*this, "OutlookBtn6", 8, 336, 121, 30, ButtonPicture::Vimarel);
     OutlookBtn6->OnClick = [this](TObject* s) { OutlookBtn6Click(s); };
 
-    ListBox1 = MakeList(*this, "ListBox1", kListBounds, kCatalogueFieldFont, FirstTmHmCatalogue(), 0);
+    ListBox1 = MakeList(*this, "ListBox1", kListBounds, kCatalogueFieldFont, FirstTmHmItems(), 0);
     ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
     ListBox1->SetAccessibleName(cp(u8"TM/HM первого поколения"));
     RichEdit1 = MakeTextBox(*this, "RichEdit1", Bounds(96, 232, 417, 89), kCatalogueFieldFont, 1);
@@ -52,7 +52,7 @@ TForm2::TForm2() {
     Edit3 = MakeEdit(*this, "Edit3", Bounds(152, 104, 353, 21), kCatalogueFieldFont, 4);
     Edit4 = MakeEdit(*this, "Edit4", Bounds(152, 144, 353, 21), kCatalogueFieldFont, 5);
     Edit5 = MakeEdit(*this, "Edit5", Bounds(152, 184, 353, 21), kCatalogueFieldFont, 6);
-    ListBox2 = MakeList(*this, "ListBox2", kListBounds, kCatalogueFieldFont, SecondTmHmCatalogue(), 7);
+    ListBox2 = MakeList(*this, "ListBox2", kListBounds, kCatalogueFieldFont, SecondTmHmItems(), 7);
     ListBox2->OnClick = [this](TObject* s) { ListBox2Click(s); };
     ListBox2->Hide();
     ListBox2->SetAccessibleName(cp(u8"TM/HM второго поколения"));

@@ -46,7 +46,7 @@ TForm3::TForm3() {
     OutlookBtn4->OnClick = [this](TObject* s) { OutlookBtn4Click(s); };
 
     // The list takes the window's font.
-    ListBox1 = MakeList(*this, "ListBox1", Bounds(8, 8, 121, 321), Font(), DescriptionCatalogue(), 0);
+    ListBox1 = MakeList(*this, "ListBox1", Bounds(8, 8, 121, 321), Font(), DescriptionItems(), 0);
     ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
     ListBox1->SetAccessibleName(cp(u8"Виды, 001-251"));
 

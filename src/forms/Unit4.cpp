@@ -89,8 +89,8 @@ TForm4::TForm4() : fields_(std::make_unique<Fields>(*this)) {
     OutlookBtn6 = MakeButton(*this, "OutlookBtn6", 69, 0, 65, 30, ButtonPicture::Gsc);
     OutlookBtn6->OnClick = [this](TObject* s) { OutlookBtn6Click(s); };
 
-    ListBox1 = MakeList(*this, "ListBox1", kListBounds, {"MS Sans Serif", 11, clYellow},
-                        SecondGenerationCatalogue(), 0);
+    ListBox1 =
+        MakeList(*this, "ListBox1", kListBounds, {"MS Sans Serif", 11, clYellow}, SecondGenerationItems(), 0);
     ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
     ListBox1->SetAccessibleName(cp(u8"Виды второго поколения, 152-251"));
     // ListBox2 covers it at start; hidden outright, it is neither reached by Tab nor painted unseen.
@@ -105,8 +105,8 @@ TForm4::TForm4() : fields_(std::make_unique<Fields>(*this)) {
     fields_->Texts.Add("Edit3", *Edit3);
     fields_->Texts.Add("Edit4", *Edit4);
     fields_->Texts.Add("RichEdit1", *RichEdit1);
-    ListBox2 = MakeList(*this, "ListBox2", kListBounds, {"MS Sans Serif", 12, clYellow},
-                        FirstGenerationCatalogue(), 6);
+    ListBox2 =
+        MakeList(*this, "ListBox2", kListBounds, {"MS Sans Serif", 12, clYellow}, FirstGenerationItems(), 6);
     ListBox2->OnClick = [this](TObject* s) { ListBox2Click(s); };
     ListBox2->SetAccessibleName(cp(u8"Виды первого поколения, 001-151"));
     MarkShownList(*OutlookBtn5, *ListBox2);

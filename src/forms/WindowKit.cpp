@@ -173,10 +173,10 @@ std::unique_ptr<TRichEdit> MakeTextBox(TForm& form, const char* name, const TRec
 }
 
 std::unique_ptr<TListBox> MakeList(TForm& form, const char* name, const TRect& bounds, const TFont& font,
-                                   const CatalogueList& catalogue, int tabOrder) {
+                                   const std::vector<AnsiString>& items, int tabOrder) {
     auto list = makeField<TListBox>(form, name, bounds, font, tabOrder);
     list->SetItemHeight(13);
-    list->SetItems(catalogue.items);
+    list->SetItems(items);
     return list;
 }
 

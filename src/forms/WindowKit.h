@@ -63,8 +63,9 @@ std::unique_ptr<TRichEdit> MakeRichEdit(TForm& form, const char* name, const TRe
 // A rich edit without scroll bars whose words wrap.
 std::unique_ptr<TRichEdit> MakeTextBox(TForm& form, const char* name, const TRect& bounds, const TFont& font,
                                        int tabOrder);
+// A list of a catalogue's rows, given as the catalogue's items.
 std::unique_ptr<TListBox> MakeList(TForm& form, const char* name, const TRect& bounds, const TFont& font,
-                                   const CatalogueList& catalogue, int tabOrder);
+                                   const std::vector<AnsiString>& items, int tabOrder);
 
 // A window's text fields by control name, as the text assignments of its records name them.
 class TextFields : public AssignmentTarget {
