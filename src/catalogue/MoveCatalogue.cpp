@@ -13,19 +13,13 @@ CatalogueRecord Texts(std::initializer_list<std::pair<std::string_view, std::str
     return r;
 }
 
-std::vector<AnsiString> BuildMoveItems() {
-    std::vector<AnsiString> items;
-    items.reserve(AllMoves().size());
-    for (const Move& m : AllMoves())
-        items.emplace_back(m.name);
-    return items;
-}
-
-std::vector<AnsiString> BuildTmHmItems(const std::vector<TmHm>& entries) {
+// Each entry's list row, the text it holds in the given member.
+template <class Entry>
+std::vector<AnsiString> itemsOf(const std::vector<Entry>& entries, std::string_view Entry::*row) {
     std::vector<AnsiString> items;
     items.reserve(entries.size());
-    for (const TmHm& t : entries)
-        items.emplace_back(t.number);
+    for (const Entry& e : entries)
+        items.emplace_back(e.*row);
     return items;
 }
 
@@ -60,17 +54,17 @@ CatalogueList BuildTmHm(const char* list, const std::vector<TmHm>& entries,
 } // namespace
 
 const std::vector<AnsiString>& MoveItems() {
-    static const std::vector<AnsiString> items = BuildMoveItems();
+    static const std::vector<AnsiString> items = itemsOf(AllMoves(), &Move::name);
     return items;
 }
 
 const std::vector<AnsiString>& FirstTmHmItems() {
-    static const std::vector<AnsiString> items = BuildTmHmItems(FirstTmHm());
+    static const std::vector<AnsiString> items = itemsOf(FirstTmHm(), &TmHm::number);
     return items;
 }
 
 const std::vector<AnsiString>& SecondTmHmItems() {
-    static const std::vector<AnsiString> items = BuildTmHmItems(SecondTmHm());
+    static const std::vector<AnsiString> items = itemsOf(SecondTmHm(), &TmHm::number);
     return items;
 }
 

@@ -13,7 +13,6 @@ std::vector<Species> Build() {
         s.number = row.number;
         s.numberText = SpeciesNumberText(row.number);
         s.russianName = row.russianName;
-        s.item = SpeciesItem(row.number, row.russianName);
         s.englishName = row.englishName;
         s.heightWeight = row.heightWeight;
         s.type = row.type;

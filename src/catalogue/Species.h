@@ -14,8 +14,7 @@ enum class DescriptionForm {
 struct Species {
     int number = 0;               // 1 to 251
     AnsiString numberText;        // "001"
-    std::string_view russianName; // shown only in the list row
-    AnsiString item;              // the list row: "001 - " and the Russian name
+    std::string_view russianName; // shown only in the list row (SpeciesItem)
     std::string_view englishName;
     std::string_view heightWeight;
     std::string_view type;

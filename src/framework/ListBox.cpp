@@ -203,8 +203,7 @@ void ListWidget::keyPressEvent(QKeyEvent* e) {
         owner_->userSelects(next);
 }
 
-TListBox::TListBox(TForm* parent)
-    : TWinControl(parent), rows_(std::make_unique<ListRows>()), items_(&rows_->Items()) {
+TListBox::TListBox(TForm* parent) : TWinControl(parent), rows_(std::make_unique<ListRows>()) {
     Constructed();
 }
 
@@ -224,6 +223,14 @@ void TListBox::WidgetMade() {
 
 ListWidget* TListBox::list() const {
     return static_cast<ListWidget*>(Widget());
+}
+
+const std::vector<AnsiString>& TListBox::Items() const {
+    return rows_->Items();
+}
+
+int TListBox::Count() const {
+    return rows_->Count();
 }
 
 int TListBox::ItemHeight() const {

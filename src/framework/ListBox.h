@@ -15,8 +15,8 @@ public:
     ~TListBox() override;
 
     void SetItems(std::vector<AnsiString> items);
-    const std::vector<AnsiString>& Items() const { return *items_; }
-    int Count() const { return static_cast<int>(items_->size()); }
+    const std::vector<AnsiString>& Items() const;
+    int Count() const;
     // Whether row i is selected; EListError "List index out of bounds (%d)" outside 0 to n - 1.
     bool Selected(int index) const;
     int ItemIndex() const { return itemIndex_; }
@@ -47,6 +47,5 @@ private:
     void showSelection();
     // The rows as the view shows them; they keep the texts.
     std::unique_ptr<ListRows> rows_;
-    const std::vector<AnsiString>* items_;
     int itemIndex_ = -1;
 };

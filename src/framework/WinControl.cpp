@@ -92,7 +92,7 @@ void TWinControl::DestroyWidget() {
 
 void TWinControl::Constructed() {
     if (Parent()->WidgetsMade() && Visible())
-        makeWidget();
+        makeLate();
 }
 
 QWidget* TWinControl::Widget() const {
@@ -132,7 +132,6 @@ void TWinControl::makeWidget() {
         widget_->setEnabled(false);
     if (!accessibleName_.empty())
         widget_->setAccessibleName(ToQString(accessibleName_));
-    applied_ = {};
     applyColors();
     WidgetMade();
     // A control of a hidden window shows with it; shown now, it would be polished and sized to its

@@ -1,8 +1,8 @@
 #pragma once
 // A windowed control: a child widget of its form, stacked above the windowless controls in creation
-// order, with a place in the form's tab order. The widgets of a form are made together, when its window
-// first shows or when anything first needs one; until then each control keeps its own state, so a window
-// that is never shown costs no widgets.
+// order, with a place in the form's tab order. A form makes its visible controls' widgets together, when
+// its window first shows or when anything first needs one, and a hidden control's when it is shown; until
+// then each control keeps its own state, so a window that is never shown costs no widgets.
 #include "Control.h"
 
 #include <memory>
@@ -12,7 +12,7 @@ class QWidget;
 class TWinControl : public TControl {
 public:
     ~TWinControl() override;
-    // Makes the form's widgets if they are not made yet.
+    // Makes the widget, and the form's, if they are not made yet.
     QWidget* Widget() const;
     bool HasWidget() const { return widget_ != nullptr; }
     void SetFocus();
@@ -32,7 +32,7 @@ protected:
     // The widget is made and has the bounds, font, colours and visibility; it takes the rest of the
     // control's state here.
     virtual void WidgetMade() {}
-    // Ends a control's construction: on a form whose widgets are made, the control makes its own now.
+    // Ends a control's construction: a visible control of a form whose widgets are made makes its own now.
     void Constructed();
     void DestroyWidget();
     void BoundsChanged(const TRect& old) override;

@@ -33,7 +33,8 @@ std::vector<std::string> ExpectedSpeciesLines() {
                 rows.push_back(&s);
         const std::string prefix = std::string("Form4\t") + name + "\t";
         for (std::size_t i = 0; i < rows.size(); ++i)
-            lines.push_back(prefix + std::to_string(i) + "\titem\t-\t" + cp1251::toUtf8(rows[i]->item));
+            lines.push_back(prefix + std::to_string(i) + "\titem\t-\t" +
+                            cp1251::toUtf8(rows[i]->numberText + " - " + AnsiString(rows[i]->russianName)));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const Species& s = *rows[i];
             const std::string row = prefix + std::to_string(i) + "\t";

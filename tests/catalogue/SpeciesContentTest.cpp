@@ -61,7 +61,8 @@ TEST(SpeciesContent, TheTwoListsHold151And100SpeciesInNumberOrder) {
         char digits[8];
         std::snprintf(digits, sizeof digits, "%03d", s.number);
         EXPECT_EQ(s.numberText, digits);
-        EXPECT_EQ(s.item, s.numberText + " - " + AnsiString(s.russianName));
+        const std::vector<AnsiString>& rows = i < 151 ? FirstGenerationItems() : SecondGenerationItems();
+        EXPECT_EQ(rows.at(i < 151 ? i : i - 151), s.numberText + " - " + AnsiString(s.russianName));
     }
     EXPECT_EQ(FirstGenerationCatalogue().records.size(), 151u);
     EXPECT_EQ(FirstGenerationCatalogue().items.size(), 151u);
@@ -82,7 +83,7 @@ TEST(SpeciesContent, EveryRecordAssignsThePictureTheFourEditsAndTheDescription) 
         for (std::size_t row = 0; row < list.catalogue.records.size(); ++row) {
             const Species& s = Number(list.firstNumber + static_cast<int>(row));
             SCOPED_TRACE("species " + s.numberText);
-            EXPECT_EQ(list.catalogue.items.at(row), s.item);
+            EXPECT_EQ(list.catalogue.items.at(row), s.numberText + " - " + AnsiString(s.russianName));
             const std::vector<FieldAssignment>& f = list.catalogue.records[row].fields;
             ASSERT_GE(f.size(), 6u);
             EXPECT_EQ(f[0].kind, AssignKind::Picture);
