@@ -3,6 +3,7 @@
 #include "Bevel.h"
 #include "Form.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 
@@ -76,9 +77,16 @@ void TFrame::drawPicture(TBitmap& picture) {
         return;
     }
     // One short side is enough to tile; the last row and column run past the edge and are clipped.
-    for (int row = 0; row <= Height() / h; ++row)
-        for (int column = 0; column <= Width() / w; ++column)
-            picture.Draw(Canvas(), Bounds(column * w, row * h, w, h));
+    // Only the tiles that meet the clip draw anything.
+    TCanvas& canvas = Canvas();
+    const TRect clip = canvas.ClipRect();
+    if (clip.IsEmpty())
+        return;
+    const int lastRow = std::min(Height() / h, (clip.Bottom - 1) / h);
+    const int lastColumn = std::min(Width() / w, (clip.Right - 1) / w);
+    for (int row = std::max(clip.Top / h, 0); row <= lastRow; ++row)
+        for (int column = std::max(clip.Left / w, 0); column <= lastColumn; ++column)
+            picture.Draw(canvas, Bounds(column * w, row * h, w, h));
 }
 
 void TFrame::drawOneSidedEdge(TRect r, TColor topColor, TColor bottomColor) {

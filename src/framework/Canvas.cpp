@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 TCanvas::TCanvas(TPixelBuffer buffer, TPoint origin, TRect clip, std::function<void(const TRect&)> changed)
     : buffer_(buffer), changed_(std::move(changed)) {
@@ -65,8 +66,14 @@ void TCanvas::FillRect(const TRect& r) {
     const int l = std::max(r.Left + origin_.X, clip_.Left), t = std::max(r.Top + origin_.Y, clip_.Top);
     const int rt = std::min(r.Right + origin_.X, clip_.Right),
               b = std::min(r.Bottom + origin_.Y, clip_.Bottom);
-    for (int y = t; y < b; ++y)
-        std::fill_n(buffer_.Bits + static_cast<std::size_t>(y) * buffer_.Stride + l, std::max(rt - l, 0), c);
+    if (rt > l && b > t) {
+        // One row filled, the others copied from it: a copy moves many pixels an instruction.
+        Rgb32* first = buffer_.Bits + static_cast<std::size_t>(t) * buffer_.Stride + l;
+        std::fill_n(first, rt - l, c);
+        for (int y = t + 1; y < b; ++y)
+            std::memcpy(first + static_cast<std::size_t>(y - t) * buffer_.Stride, first,
+                        static_cast<std::size_t>(rt - l) * sizeof(Rgb32));
+    }
     notify(r);
 }
 

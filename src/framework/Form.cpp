@@ -192,8 +192,8 @@ TPixelBuffer TForm::Buffer() {
     return pixelsOf(window_->Buffer());
 }
 
-TPixelBuffer TForm::BufferIfAny() {
-    return window_->HasBuffer() ? pixelsOf(window_->Buffer()) : TPixelBuffer{};
+TPixelBuffer TForm::DrawingBuffer() {
+    return window_->HasBuffer() || window_->PaintedDirect() ? pixelsOf(window_->Buffer()) : TPixelBuffer{};
 }
 
 void TForm::InvalidateRect(const TRect& r) {
@@ -230,8 +230,7 @@ void paintClipped(TGraphicControl* c, const TRect& r) {
     if (!c->Visible())
         return;
     const TRect b = c->BoundsRect();
-    const TRect clip{std::max(b.Left, r.Left), std::max(b.Top, r.Top), std::min(b.Right, r.Right),
-                     std::min(b.Bottom, r.Bottom)};
+    const TRect clip = b.Intersected(r);
     if (clip.IsEmpty())
         return;
     c->Canvas().SetArea({b.Left, b.Top}, clip);
@@ -241,20 +240,50 @@ void paintClipped(TGraphicControl* c, const TRect& r) {
 
 } // namespace
 
-void TForm::PaintControls(const TRect& r) {
-    // The topmost control that paints every pixel of r hides the background and everything before it:
-    // a new picture in its box repaints only the box.
-    const auto hides = [&r](const TGraphicControl* c) {
-        const TRect b = c->BoundsRect();
-        return c->Visible() && c->PaintsAllOfBounds() && b.Left <= r.Left && b.Top <= r.Top &&
-               b.Right >= r.Right && b.Bottom >= r.Bottom;
-    };
-    const auto top = std::find_if(graphics_.rbegin(), graphics_.rend(), hides);
-    if (top == graphics_.rend())
-        QPainter(&window_->Buffer()).fillRect(toQRect(r), QColor::fromRgb(ColorToRGB(Color)));
-    for (auto it = top == graphics_.rend() ? graphics_.begin() : std::prev(top.base()); it != graphics_.end();
-         ++it)
-        paintClipped(*it, r);
+void TForm::PaintControls(std::span<const TRect> area) {
+    // Each rectangle is painted from the topmost control that paints every pixel of it, which hides the
+    // background and everything before it: a new picture in its box repaints only the box.
+    std::vector<std::size_t> from(area.size(), 0);
+    for (std::size_t i = 0; i < area.size(); ++i) {
+        const TRect& r = area[i];
+        for (std::size_t c = graphics_.size(); c-- > 0;) {
+            const TGraphicControl* g = graphics_[c];
+            if (g->Visible() && g->PaintsAllOfBounds() && g->BoundsRect().ContainsRect(r)) {
+                from[i] = c + 1;
+                break;
+            }
+        }
+        if (from[i] == 0) {
+            TCanvas background(Buffer(), {0, 0}, r);
+            background.Brush.Color = Color;
+            background.FillRect(r);
+        } else {
+            --from[i];
+        }
+    }
+    // A control is painted once over the box of its parts where they fill it, else part by part.
+    std::vector<TRect> parts;
+    for (std::size_t c = 0; c < graphics_.size(); ++c) {
+        TGraphicControl* g = graphics_[c];
+        if (!g->Visible())
+            continue;
+        const TRect b = g->BoundsRect();
+        parts.clear();
+        TRect box{};
+        long long covered = 0;
+        for (std::size_t i = 0; i < area.size(); ++i) {
+            const TRect part = b.Intersected(area[i]);
+            if (from[i] > c || part.IsEmpty())
+                continue;
+            box = parts.empty() ? part : box.United(part);
+            covered += static_cast<long long>(part.Width()) * part.Height();
+            parts.push_back(part);
+        }
+        if (covered == static_cast<long long>(box.Width()) * box.Height())
+            parts.assign(1, box);
+        for (const TRect& part : parts)
+            paintClipped(g, part);
+    }
 }
 
 void TForm::RepaintControl(TGraphicControl* control) {
@@ -262,6 +291,11 @@ void TForm::RepaintControl(TGraphicControl* control) {
     if (it == graphics_.end())
         return;
     const TRect area = control->BoundsRect();
+    // Painted straight into the store, the window keeps no pixels to paint onto between paints.
+    if (!window_->HasBuffer()) {
+        InvalidateRect(area);
+        return;
+    }
     for (auto above = it; above != graphics_.end(); ++above)
         paintClipped(*above, area);
     Flush(area);

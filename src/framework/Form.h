@@ -8,6 +8,7 @@
 #include "WindowPlacement.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class TGraphicControl;
@@ -73,8 +74,9 @@ public:
 
     // The surface, for the controls.
     TPixelBuffer Buffer();
-    // The surface if it has been made, else an empty one: measuring needs no pixels.
-    TPixelBuffer BufferIfAny();
+    // The surface to draw on: in a paint, the one painted; outside, the window's own, made and painted
+    // if so far only Qt's store held the window's pixels; none while the window has none anywhere.
+    TPixelBuffer DrawingBuffer();
     // A control joins its form as it is made and leaves it as it goes, whenever that is.
     void AddGraphicControl(TGraphicControl* control) { graphics_.push_back(control); }
     void RemoveGraphicControl(TGraphicControl* control);
@@ -97,7 +99,9 @@ public:
     // The visible windowless control that the shortcut presses, or none.
     TGraphicControl* ControlFor(TShortCut shortCut) const;
     // Paints the controls over r now (the surface calls it for invalid areas); for tests too.
-    void PaintControls(const TRect& r);
+    void PaintControls(const TRect& r) { PaintControls(std::span<const TRect>(&r, 1)); }
+    // The same over disjoint rectangles, touching no pixel outside them.
+    void PaintControls(std::span<const TRect> area);
     // Paints control straight onto the surface now, then the windowless controls above it over its area,
     // so that none of them vanishes until the next paint; shown at the next screen update.
     void RepaintControl(TGraphicControl* control);

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "BandedBlit.h"
 #include "GraphicControl.h"
+#include "PixelForPixel.h"
 #include "QtText.h"
 #include "XConnection.h"
 
@@ -12,12 +13,14 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -59,12 +62,22 @@ void FormWindow::Release() {
     // The pixels come with the next paint: a window that is not shown costs no surface.
     buffer_ = QImage();
     invalid_ = QRegion(rect());
+    paintedDirect_ = false;
 }
 
 QImage& FormWindow::Buffer() {
+    if (direct_)
+        return *direct_;
     if (buffer_.isNull()) {
         buffer_ = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
         buffer_.fill(Qt::black);
+        if (paintedDirect_) {
+            // Asked for outside a paint, the surface shows what is on the screen already.
+            paintedDirect_ = false;
+            const bool painting = std::exchange(painting_, true);
+            form_->PaintControls({0, 0, width(), height()});
+            painting_ = painting;
+        }
     }
     return buffer_;
 }
@@ -96,6 +109,24 @@ void FormWindow::paintEvent(QPaintEvent* event) {
             },
             Qt::QueuedConnection);
     }
+    QPainter p(this);
+    if (QImage* store = storeImage(p)) {
+        // Straight into the store: no second copy of the window's pixels, but nothing kept between paints
+        // either, so all of the area is painted, and not a pixel beside it, where Qt may keep a child's.
+        p.end();
+        std::vector<TRect> area;
+        for (const QRect& r : event->region())
+            area.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+        invalid_ -= event->region();
+        direct_ = store;
+        paintedDirect_ = true;
+        painting_ = true;
+        form_->PaintControls(area);
+        painting_ = false;
+        direct_ = nullptr;
+        return;
+    }
+    Buffer();
     const QRegion todo = invalid_ & event->region();
     if (!todo.isEmpty()) {
         invalid_ -= todo;
@@ -104,12 +135,26 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         form_->PaintControls({b.left(), b.top(), b.right() + 1, b.bottom() + 1});
         painting_ = false;
     }
-    QPainter p(this);
     // On a dense screen Qt scales the surface by the device pixel ratio: each of its pixels becomes a
     // sharp block (uneven ones at a fractional ratio), never a blend of its neighbours.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QRect& r : event->region())
         BlitInBands(p, r, Buffer(), r);
+}
+
+QImage* FormWindow::storeImage(const QPainter& painter) {
+    // Only where our pixels are the store's own bits: one device pixel per pixel, 32 bits each (opaque,
+    // they read the same with alpha or without), and a paint for the screen rather than for a grab. A
+    // window's own surface, once made, keeps the paints to it.
+    if (!buffer_.isNull() || devicePixelRatio() != 1 || !DrawsPixelForPixel(painter) || !backingStore())
+        return nullptr;
+    QPaintDevice* device = painter.paintEngine()->paintDevice();
+    if (device != backingStore()->paintDevice() || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const bool opaque32 =
+        image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
+    return opaque32 && image->width() >= width() && image->height() >= height() ? image : nullptr;
 }
 
 bool FormWindow::event(QEvent* e) {

@@ -10,7 +10,7 @@ TGraphicControl::TGraphicControl(TForm* parent)
 }
 
 TCanvas& TGraphicControl::Canvas() {
-    canvas_.SetBuffer(Parent()->BufferIfAny());
+    canvas_.SetBuffer(Parent()->DrawingBuffer());
     return canvas_;
 }
 

@@ -1,7 +1,7 @@
 #include "KeptScrollBar.h"
 
 #include "BandedBlit.h"
-#include "RowFocusFrames.h"
+#include "PixelForPixel.h"
 
 #include <QPaintEngine>
 #include <QPainter>

@@ -21,8 +21,10 @@ void TLabel::SettleBounds() {
 }
 
 void TLabel::autoSize() {
-    Canvas().Font = Font();
-    const TSize size = Canvas().TextExtent(caption_);
+    // Measured on a canvas of no pixels: a label's own canvas is for drawing.
+    TCanvas measure({}, {0, 0}, {});
+    measure.Font = Font();
+    const TSize size = measure.TextExtent(caption_);
     SetBounds(Left(), Top(), size.cx, size.cy);
 }
 

@@ -1,5 +1,7 @@
 #include "ListRowPainter.h"
 
+#include "PixelForPixel.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>

@@ -17,6 +17,19 @@ struct TRect {
     int Height() const { return Bottom - Top; }
     bool Contains(TPoint p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
     bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+    bool ContainsRect(const TRect& r) const {
+        return Left <= r.Left && Top <= r.Top && Right >= r.Right && Bottom >= r.Bottom;
+    }
+    // The common part, empty (IsEmpty) when there is none.
+    TRect Intersected(const TRect& r) const {
+        return {Left > r.Left ? Left : r.Left, Top > r.Top ? Top : r.Top, Right < r.Right ? Right : r.Right,
+                Bottom < r.Bottom ? Bottom : r.Bottom};
+    }
+    // The smallest rectangle around both.
+    TRect United(const TRect& r) const {
+        return {Left < r.Left ? Left : r.Left, Top < r.Top ? Top : r.Top, Right > r.Right ? Right : r.Right,
+                Bottom > r.Bottom ? Bottom : r.Bottom};
+    }
     bool operator==(const TRect&) const = default;
 };
 

@@ -2,7 +2,7 @@
 # name Qt types live in private/, so code above the framework can reach neither.
 add_library(vim_framework STATIC
     Accessibility.cpp Application.cpp BandedBlit.cpp Canvas.cpp Control.cpp DisplayCheck.cpp Edit.cpp FieldAccessible.cpp Fonts.cpp
-    Form.cpp FormWindow.cpp GraphicControl.cpp FontConfiguration.cpp KeptScrollBar.cpp Label.cpp ListBox.cpp ListRowPainter.cpp MouseRouting.cpp PlainNotice.cpp
+    Form.cpp FormWindow.cpp GraphicControl.cpp FontConfiguration.cpp KeptScrollBar.cpp Label.cpp ListBox.cpp ListRowPainter.cpp MouseRouting.cpp PixelForPixel.cpp PlainNotice.cpp
     PopupMenu.cpp QtIcon.cpp QtText.cpp RichEdit.cpp RowFocusFrames.cpp ShortCut.cpp ShortCutWatch.cpp
     SunkenEdge.cpp TextBoundaries.cpp WinControl.cpp WindowPlacement.cpp XConnection.cpp)
 target_include_directories(vim_framework PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}

@@ -244,6 +244,8 @@ TEST_F(OutlookBtnTest, JumpingStraightIntoAnotherWindowLeavesTheButton) {
 }
 
 TEST_F(OutlookBtnTest, PropertyWritesRepaintOnlyOnChangeButBitmapAlways) {
+    // With pixels of its own, a full repaint of the window paints only what was asked for.
+    form->Buffer();
     button->SetBounds(50, 40, 60, 30);
     button->SetBitmap(MakeBitmap(20, 20, [](int, int) { return 0x00FF00u; }));
     form->Window()->repaint();

@@ -7,10 +7,13 @@
 #include "ListBox.h"
 #include "support/AppFixture.h"
 #include "support/Ink.h"
+#include "support/Pattern.h"
 
 #include <QAbstractScrollArea>
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest-spi.h>
 #include <string>
@@ -246,8 +249,78 @@ TEST_F(Surface, AHiddenFormGivesBackItsSurfaceAndShownAgainShowsTheSamePixels) {
     const std::vector<Rgb32> first = shownPixels();
     ASSERT_FALSE(inkBox(form.Buffer(), label.BoundsRect()).IsEmpty()) << "the label was not painted";
     form.Hide();
-    EXPECT_EQ(form.BufferIfAny().Bits, nullptr);
+    EXPECT_FALSE(form.Window()->HasBuffer());
     EXPECT_EQ(shownPixels(), first);
+}
+
+// A window paints straight into Qt's store and keeps no surface of its own, yet shows what a twin with a
+// surface of its own shows: at the first paint, after a change, after drawing outside a paint. A paint
+// touches no pixel outside its region, where Qt may keep a child's.
+TEST_F(Surface, AWindowPaintsStraightIntoQtsStoreAsIfItKeptASurfaceOfItsOwn) {
+    struct Window {
+        TForm form;
+        Pattern back{&form};
+        TLabel label{&form};
+        TEdit field{&form};
+        TListBox list{&form};
+        explicit Window(bool ownSurface) {
+            form.Color = clWhite;
+            form.SetClientSize(160, 100);
+            back.SetBounds(0, 0, 120, 100);
+            label.SetCaption("Ab");
+            label.SetBounds(130, 10, label.Width(), label.Height());
+            // Over the backdrop: its part of the window's paints is bands around them.
+            field.SetBounds(10, 40, 60, 21);
+            list.SetBounds(60, 10, 50, 25);
+            if (ownSurface)
+                form.Buffer();
+            form.Show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
+        }
+    };
+    Window direct(false), kept(true);
+    processEvents();
+    // The pixels the windowless controls and the background give, leaving out the widgets' own.
+    const auto sameAsKept = [&] {
+        const QImage &a = onScreen(direct.form), &b = onScreen(kept.form);
+        const QRect widgets[] = {direct.field.Widget()->geometry(), direct.list.Widget()->geometry()};
+        int differ = 0;
+        for (int y = 0; y < direct.form.ClientHeight(); ++y)
+            for (int x = 0; x < direct.form.ClientWidth(); ++x)
+                differ += std::none_of(std::begin(widgets), std::end(widgets),
+                                       [&](const QRect& w) { return w.contains(x, y); }) &&
+                          a.pixel(x, y) != b.pixel(x, y);
+        return differ;
+    };
+    EXPECT_FALSE(direct.form.Window()->HasBuffer());
+    EXPECT_EQ(sameAsKept(), 0) << "first paint";
+
+    for (Window* w : {&direct, &kept})
+        w->label.SetCaption("Abc");
+    processEvents();
+    EXPECT_EQ(sameAsKept(), 0) << "a new caption";
+
+    // Two bands with a gap: what lies in the gap is left as it is.
+    const QRect left(0, 70, 20, 10), right(40, 70, 20, 10), gap(30, 75, 1, 1);
+    auto* store = static_cast<QImage*>(direct.form.Window()->backingStore()->paintDevice());
+    store->setPixel(gap.topLeft(), 0xFF123456u);
+    store->setPixel(left.topLeft(), 0xFF123456u);
+    direct.form.Window()->repaint(QRegion(left) + QRegion(right));
+    EXPECT_EQ(onScreen(direct.form).pixel(gap.topLeft()), 0xFF123456u);
+    EXPECT_EQ(onScreen(direct.form).pixel(left.topLeft()), patternAt(left.x(), left.y()));
+    direct.form.Window()->repaint(gap);
+    EXPECT_FALSE(direct.form.Window()->HasBuffer());
+    EXPECT_EQ(sameAsKept(), 0) << "the gap painted";
+
+    // Drawing outside a paint needs pixels to draw on: the window makes its own, with the controls on it.
+    for (Window* w : {&direct, &kept}) {
+        w->back.Canvas().Brush.Color = clRed;
+        w->back.Canvas().FillRect({5, 5, 15, 15});
+    }
+    processEvents();
+    EXPECT_TRUE(direct.form.Window()->HasBuffer());
+    EXPECT_EQ(onScreen(direct.form).pixel(7, 7), 0xFFFF0000u);
+    EXPECT_EQ(sameAsKept(), 0) << "drawn on outside a paint";
 }
 
 } // namespace

@@ -64,7 +64,7 @@ protected:
     // with the picture where it reaches and the pattern elsewhere.
     ::testing::AssertionResult showsPictureOverPattern() {
         form->Window()->repaint();
-        const TPixelBuffer buf = form->Buffer();
+        const QImage& shown = onScreen(*form);
         const auto* bitmap = dynamic_cast<const TBitmap*>(image->Picture().Graphic());
         const int w = image->Picture().Width(), h = image->Picture().Height();
         int bad = 0;
@@ -74,8 +74,7 @@ protected:
                 const bool covered = x >= 0 && y >= 0 && x < std::min(w, kSide) && y < std::min(h, kSide);
                 const Rgb32 want =
                     covered ? 0xFF000000u | bitmap->Pixels().rgb(x, y) : patternAt(kLeft + x, kTop + y);
-                const Rgb32 got =
-                    buf.Bits[static_cast<std::size_t>(kTop + y) * buf.Stride + kLeft + x] | 0xFF000000u;
+                const Rgb32 got = shown.pixel(kLeft + x, kTop + y);
                 if (got != want && bad++ < 5)
                     failure << "(" << x << "," << y << "): 0x" << std::hex << got << " expected 0x" << want
                             << std::dec << "; ";
@@ -84,9 +83,10 @@ protected:
             return failure << bad << " pixels differ";
         return ::testing::AssertionSuccess();
     }
-    void repaintAll() {
+    // Paints the box the way its invalidation does: alone, whatever is kept of the window's pixels.
+    void repaintBox() {
         image->Invalidate();
-        form->Window()->repaint();
+        form->Window()->repaint(kLeft, kTop, kSide, kSide);
     }
 
     ScratchFolder dir;
@@ -132,7 +132,7 @@ TEST_F(ImageTest, APictureThatFillsTheBoxRepaintsTheBoxAlone) {
         image->Picture().LoadFromFile("Images\\001.bmp");
         form->Window()->repaint();
         pattern->paints = 0;
-        repaintAll();
+        repaintBox();
         EXPECT_EQ(pattern->paints > 0, c.beneathPainted);
         EXPECT_TRUE(showsPictureOverPattern());
     }
@@ -141,7 +141,7 @@ TEST_F(ImageTest, APictureThatFillsTheBoxRepaintsTheBoxAlone) {
     image->Picture().SetGraphic(std::move(owned));
     form->Window()->repaint();
     pattern->paints = 0;
-    repaintAll();
+    repaintBox();
     EXPECT_GT(pattern->paints, 0) << "a graphic that does not promise every pixel";
 }
 
@@ -168,6 +168,8 @@ TEST_F(ImageTest, AlwaysAsksTheGraphicToDraw) {
 // A change announced while painting (a graphic that learns its size on its first drawing) updates the
 // opaque flag but asks for no second repaint; one announced afterwards does.
 TEST_F(ImageTest, ChangeWhilePaintingAsksForNoRepaint) {
+    // With pixels of its own, a full repaint of the window paints only what was asked for.
+    form->Buffer();
     auto owned = std::make_unique<CountingGraphic>();
     CountingGraphic* g = owned.get();
     g->growOnFirstDraw = 121;

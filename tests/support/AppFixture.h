@@ -5,7 +5,9 @@
 #include "Form.h"
 #include "FormWindow.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
+#include <QImage>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
@@ -32,11 +34,18 @@ protected:
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }
-    // Paints whatever is invalid and returns the surface pixel at (x, y) of the client area.
+    // Paints whatever is invalid and returns the pixel at (x, y) of the client area as Qt shows it.
     static Rgb32 pixel(TForm& form, int x, int y) {
         form.Window()->repaint();
-        const TPixelBuffer b = form.Buffer();
-        return b.Bits[static_cast<std::size_t>(y) * b.Stride + x] | 0xFF000000u;
+        return onScreen(form).pixel(x, y);
+    }
+    // The window's pixels in Qt's backing store, read without making the window a surface of its own.
+    static const QImage& onScreen(TForm& form) {
+        static const QImage none;
+        QBackingStore* store = form.Window()->backingStore();
+        const QPaintDevice* device = store ? store->paintDevice() : nullptr;
+        EXPECT_TRUE(device && device->devType() == QInternal::Image) << "no backing store image";
+        return device && device->devType() == QInternal::Image ? *static_cast<const QImage*>(device) : none;
     }
     static QWindow* handle(TForm& form) { return form.Window()->windowHandle(); }
 

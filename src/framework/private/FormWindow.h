@@ -6,12 +6,18 @@
 #include <QRegion>
 #include <QWidget>
 
+class QPainter;
+
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(TForm* form);
-    // The surface's pixels, made (black) at the first use.
+    // The surface's pixels: while a paint goes straight into Qt's backing store, the store's; otherwise
+    // the window's own, made at the first use (black, or with the controls painted over it when the
+    // store alone held them).
     QImage& Buffer();
-    bool HasBuffer() const { return !buffer_.isNull(); }
+    bool HasBuffer() const { return direct_ || !buffer_.isNull(); }
+    // Whether Qt's store alone holds the controls' pixels, painted straight into it.
+    bool PaintedDirect() const { return paintedDirect_; }
     void Resize(int width, int height);
     // Gives back the surface; all of it is painted anew when next needed.
     void Release();
@@ -40,8 +46,14 @@ private:
     void settle();
     void press(QMouseEvent* event, bool twice);
     bool inside(const QMouseEvent* event) const;
+    // The backing store's image, when the paint of painter can go straight into it.
+    QImage* storeImage(const QPainter& painter);
     TForm* form_;
     QImage buffer_;
+    // The store's image during a paint straight into it.
+    QImage* direct_ = nullptr;
+    // The store holds controls painted straight into it, which a buffer of the window's own lacks.
+    bool paintedDirect_ = false;
     QRegion invalid_;
     bool painting_ = false;
     bool placing_ = false;

@@ -10,12 +10,6 @@
 #include <map>
 #include <tuple>
 
-// Whether the painter only moves what it draws, by whole pixels, so that kept pixels can stand in.
-bool MovesByWholePixels(const QPainter& painter);
-// Whether kept pixels put down by the painter are those pixels on its device: a raster surface, moved by
-// whole pixels, at full opacity, drawn over what is there.
-bool DrawsPixelForPixel(const QPainter& painter);
-
 class RowFocusFrames {
 public:
     // More places than the focus is seen in between two clicks; past it the least recently used goes.
