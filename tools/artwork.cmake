@@ -5,7 +5,7 @@ file(GLOB artwork_tool_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/art
 # The colour reduction is the asset tool's.
 add_executable(vimarel-artwork ${artwork_tool_sources} ${CMAKE_CURRENT_SOURCE_DIR}/assets/Quantise.cpp)
 target_include_directories(vimarel-artwork PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/assets)
-target_link_libraries(vimarel-artwork PRIVATE vim_catalogue vim_codecs vim_launch Qt6::Gui vim_bmp_writer)
+target_link_libraries(vimarel-artwork PRIVATE vim_catalogue vim_codecs vim_launch Qt6::Gui vim_bmp_writer JPEG::JPEG)
 
 # The picture tests compare Images/ with what the tool draws; make sure it is built with them.
 function(vim_artwork_test_needs_tool)

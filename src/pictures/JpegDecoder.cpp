@@ -37,6 +37,7 @@ struct ProgressMonitor {
 } // namespace
 
 struct JpegReader::Session {
+    const JpegLibrary* lib;
     jpeg_decompress_struct cinfo;
     JpegJump err;
     ProgressMonitor progress;
@@ -92,10 +93,11 @@ void MonitorProgress(j_common_ptr cinfo) noexcept {
 }
 
 // Called inside the guard: may leave by longjmp, so it holds no C++ objects either.
-void ReadCheckedHeader(j_decompress_ptr c, const std::uint8_t* data, std::size_t size) {
+void ReadCheckedHeader(const JpegLibrary* lib, j_decompress_ptr c, const std::uint8_t* data,
+                       std::size_t size) {
     c->mem->max_memory_to_use = kJpegMaxDecoderMemory;
-    jpeg_mem_src(c, data, static_cast<unsigned long>(size));
-    jpeg_read_header(c, TRUE);
+    lib->mem_src(c, data, static_cast<unsigned long>(size));
+    lib->read_header(c, TRUE);
     if (static_cast<std::uint64_t>(c->image_width) * c->image_height * 3 > kJpegMaxPixelBytes)
         ERREXIT1(c, JERR_IMAGE_TOO_BIG, JPEG_MAX_DIMENSION);
 }
@@ -104,15 +106,15 @@ void ReadCheckedHeader(j_decompress_ptr c, const std::uint8_t* data, std::size_t
 bool GuardedOpen(Session* s, const std::uint8_t* data, std::size_t size, JpegHeader* out) {
     j_decompress_ptr const c = &s->cinfo;
     if (setjmp(s->err.jump)) {
-        jpeg_destroy_decompress(c);
+        s->lib->destroy_decompress(c);
         return false;
     }
-    jpeg_create_decompress(c);
-    ReadCheckedHeader(c, data, size);
+    s->lib->create_decompress(c);
+    ReadCheckedHeader(s->lib, c, data, size);
     out->width = static_cast<int>(c->image_width);
     out->height = static_cast<int>(c->image_height);
     out->grayscale = c->jpeg_color_space == JCS_GRAYSCALE;
-    out->progressive = jpeg_has_multiple_scans(c) != FALSE;
+    out->progressive = s->lib->has_multiple_scans(c) != FALSE;
     return true;
 }
 
@@ -214,7 +216,7 @@ void ReadRows(Session* s, PixelStore* out) {
         const bool inverted = c->saw_Adobe_marker != FALSE;
         while (c->output_scanline < c->output_height) {
             const int y = static_cast<int>(c->output_scanline);
-            if (jpeg_read_scanlines(c, s->cmykRow, 1) != 1)
+            if (s->lib->read_scanlines(c, s->cmykRow, 1) != 1)
                 return;
             CmykToBgr(s->cmykRow[0], out->row(y), out->width(), inverted);
         }
@@ -225,7 +227,7 @@ void ReadRows(Session* s, PixelStore* out) {
         const int n = std::min(kRowBatch, static_cast<int>(c->output_height) - y);
         for (int i = 0; i < n; ++i)
             s->rows[i] = out->row(y + i);
-        if (jpeg_read_scanlines(c, s->rows, static_cast<JDIMENSION>(n)) == 0)
+        if (s->lib->read_scanlines(c, s->rows, static_cast<JDIMENSION>(n)) == 0)
             return;
     }
 }
@@ -235,20 +237,20 @@ bool GuardedDecode(Session* s, const JpegOptions* options, PixelStore* out) {
     j_decompress_ptr const c = &s->cinfo;
     if (setjmp(s->err.jump)) {
         ClearRowsFrom(out, static_cast<int>(c->output_scanline));
-        jpeg_destroy_decompress(c);
+        s->lib->destroy_decompress(c);
         return false;
     }
     c->progress = &s->progress.pub;
     SetDecodeParameters(c, options);
-    jpeg_start_decompress(c);
+    s->lib->start_decompress(c);
     if (StoreBitsFor(c) == 0)
         ERREXIT(c, JERR_CONVERSION_NOTIMPL);
     if (!PrepareStore(c, StoreBitsFor(c), out))
         ERREXIT1(c, JERR_OUT_OF_MEMORY, 0);
     ReadRows(s, out);
     ClearRowsFrom(out, static_cast<int>(c->output_scanline));
-    jpeg_finish_decompress(c);
-    jpeg_destroy_decompress(c);
+    s->lib->finish_decompress(c);
+    s->lib->destroy_decompress(c);
     return true;
 }
 
@@ -263,6 +265,7 @@ bool GuardedDecode(Session* s, const JpegOptions* options, PixelStore* out) {
 // A decompressor that has read the header of the bytes, which it gives in header. Throws EJPEG.
 std::unique_ptr<Session> OpenSession(const std::uint8_t* data, std::size_t size, JpegHeader* header) {
     auto s = std::make_unique<Session>();
+    s->lib = &Jpeg();
     s->cinfo.err = s->err.Manager();
     if (!GuardedOpen(s.get(), data, size, header))
         ThrowDecoderError(*s);
@@ -281,7 +284,7 @@ JpegReader::JpegReader(const std::uint8_t* data, std::size_t size)
 
 JpegReader::~JpegReader() {
     if (session_)
-        jpeg_destroy_decompress(&session_->cinfo);
+        session_->lib->destroy_decompress(&session_->cinfo);
 }
 
 void JpegReader::Decode(const JpegOptions& options, PixelStore& out, const JpegProgress* progress) {

@@ -9,11 +9,9 @@
 //     if (setjmp(err.jump)) ... // libjpeg failed: err.pub.msg_code, err.message
 //
 // The function that calls setjmp must hold no objects with destructors, as libjpeg leaves it by longjmp.
-#include <csetjmp>
-#include <cstdio>
+#include "JpegLibrary.h"
 
-// jpeglib.h needs FILE and size_t declared first.
-#include <jpeglib.h>
+#include <csetjmp>
 
 struct JpegJump {
     jpeg_error_mgr pub; // first: libjpeg hands the hooks a pointer to it
@@ -21,9 +19,9 @@ struct JpegJump {
     int warnings;
     char message[JMSG_LENGTH_MAX];
 
-    // libjpeg's standard manager with the hooks in place, for cinfo.err.
+    // libjpeg's standard manager with the hooks in place, for cinfo.err. Throws EJPEG without libjpeg.
     jpeg_error_mgr* Manager() {
-        jpeg_std_error(&pub);
+        Jpeg().std_error(&pub);
         pub.error_exit = Exit;
         pub.output_message = [](j_common_ptr) {};
         pub.emit_message = [](j_common_ptr cinfo, int level) {

@@ -1,7 +1,8 @@
 # Sourced by the install and package tests (with root set to the repository): a scratch folder $scratch
 # removed at exit with the virtual display, fail, and check_installed_run BINARY DATA_FOLDER, which starts
 # an installed program from an empty folder on the virtual display and checks that it went to its data
-# folder and shows a species picture without an error box; check_stripped and check_hardened BINARY.
+# folder and shows a species picture, a bitmap and then a JPEG, without an error box and loading libjpeg only
+# for the JPEG; check_stripped and check_hardened BINARY.
 scratch=$(mktemp -d)
 . "$root/scripts/virtual-display.sh"
 . "$root/tests/e2e/windows.sh"
@@ -24,6 +25,22 @@ check_installed_run() {
     if [ -n "$(xdotool search --onlyvisible --name "^Ostrel's Vimarel\$" 2>/dev/null)" ]; then
         kill "$pid"
         echo "FAIL: an error box appeared after choosing a species" >&2
+        return 1
+    fi
+    # libjpeg is loaded only when the first JPEG is read: a species of the second generation.
+    if grep -q 'libjpeg\.so' "/proc/$pid/maps"; then
+        kill "$pid"
+        echo "FAIL: libjpeg was loaded before any JPEG was read" >&2
+        return 1
+    fi
+    xdotool key --window "$w" alt+6
+    sleep 0.3
+    xdotool key --window "$w" Down
+    sleep 0.8
+    if ! grep -q 'libjpeg\.so' "/proc/$pid/maps" ||
+        [ -n "$(xdotool search --onlyvisible --name "^Ostrel's Vimarel\$" 2>/dev/null)" ]; then
+        kill "$pid"
+        echo "FAIL: a JPEG species did not load libjpeg and show its picture without an error box" >&2
         return 1
     fi
     [ ! -s "$err" ] || { kill "$pid"; echo "FAIL: the program wrote to stderr: $(cat "$err")" >&2; return 1; }
