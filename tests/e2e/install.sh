@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install --strip` into a scratch prefix: every file a desktop needs, each valid by the
 # freedesktop and AppStream validators, a program without debug information, and the installed program
-# finds its pictures when started from an empty folder.
+# finds its pictures when started from an empty folder, and reports a JPEG it cannot decode without libjpeg.
 set -euo pipefail
 build=$1
 root=$2
@@ -26,4 +26,5 @@ grep -qx "Path=$prefix/share/vimarel" "$prefix/share/applications/org.ostrel.Vim
 
 start_virtual_display 1024x768
 check_installed_run "$prefix/bin/vimarel" "$prefix/share/vimarel"
+check_run_without_libjpeg "$prefix/bin/vimarel" "$prefix/share/vimarel"
 echo "install test passed"

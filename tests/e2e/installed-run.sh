@@ -2,7 +2,7 @@
 # removed at exit with the virtual display, fail, and check_installed_run BINARY DATA_FOLDER, which starts
 # an installed program from an empty folder on the virtual display and checks that it went to its data
 # folder and shows a species picture, a bitmap and then a JPEG, without an error box and loading libjpeg only
-# for the JPEG; check_stripped and check_hardened BINARY.
+# for the JPEG; check_run_without_libjpeg BINARY DATA_FOLDER; check_stripped and check_hardened BINARY.
 scratch=$(mktemp -d)
 . "$root/scripts/virtual-display.sh"
 . "$root/tests/e2e/windows.sh"
@@ -47,6 +47,42 @@ check_installed_run() {
     wmctrl -i -c "$w"
     wait "$pid" || { echo "FAIL: exit code $?" >&2; return 1; }
     rm -rf "$empty" "$err"
+}
+
+# Without a usable libjpeg (a broken one found first), a JPEG species brings an error box; once it is
+# closed, the program goes on, shows a bitmap species without another box, and ends normally.
+check_run_without_libjpeg() {
+    local bin=$1 data=$2 broken pid w
+    broken=$(mktemp -d)
+    : >"$broken/libjpeg.so.62"
+    (cd "$data" && exec env -u QT_QPA_PLATFORM LD_LIBRARY_PATH="$broken" "$bin" 2>/dev/null) &
+    pid=$!
+    w=$(window_named Vimarel)
+    [ -n "$w" ] || { kill "$pid"; echo "FAIL: $bin showed no window" >&2; return 1; }
+    sleep 0.5
+    xdotool key --window "$w" alt+6
+    sleep 0.3
+    xdotool key --window "$w" Down
+    sleep 0.8
+    local box
+    box=$(xdotool search --onlyvisible --name "^Ostrel's Vimarel\$" 2>/dev/null | head -n1)
+    [ -n "$box" ] || { kill "$pid"; echo "FAIL: no error box for a JPEG without libjpeg" >&2; return 1; }
+    xdotool key Return # the box has the focus
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || { echo "FAIL: the program ended after the error" >&2; return 1; }
+    # Back to the first generation, whose pictures are bitmaps.
+    xdotool key --window "$w" alt+5
+    sleep 0.3
+    xdotool mousemove --window "$w" 60 40 click 1
+    sleep 0.8
+    if [ -n "$(xdotool search --onlyvisible --name "^Ostrel's Vimarel\$" 2>/dev/null)" ]; then
+        kill "$pid"
+        echo "FAIL: an error box appeared for a bitmap species after the JPEG error" >&2
+        return 1
+    fi
+    wmctrl -i -c "$w"
+    wait "$pid" || { echo "FAIL: exit code $? after the JPEG error" >&2; return 1; }
+    rm -rf "$broken"
 }
 
 # A stripped program keeps no debug information, nor the compilers' notes in .comment.
