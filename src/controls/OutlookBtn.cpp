@@ -52,7 +52,9 @@ void TOutlookBtn::Paint() {
     canvas.Font = Font();
     if (outlookHot)
         canvas.Font.Color = clBtnText;
-    const int th = canvas.TextHeight("W");
+    // The caption's height places the picture above it; without a caption the button's font is never
+    // loaded at all.
+    const int th = caption_.empty() ? 0 : canvas.TextHeight("W");
 
     if (!bitmap_.Empty()) {
         const int bw = bitmap_.Width(), bh = bitmap_.Height();
