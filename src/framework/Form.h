@@ -72,7 +72,7 @@ public:
     // windows choose their active controls before they are first shown.
     void SetActiveControl(TWinControl* control);
 
-    // The surface, for the controls.
+    // The surface, for the controls and tests; outside a paint, the window's own, made if need be.
     TPixelBuffer Buffer();
     // The surface to draw on: in a paint, the one painted; outside, the window's own, made and painted
     // if so far only Qt's store held the window's pixels; none while the window has none anywhere.
@@ -103,7 +103,8 @@ public:
     // The same over disjoint rectangles, touching no pixel outside them.
     void PaintControls(std::span<const TRect> area);
     // Paints control straight onto the surface now, then the windowless controls above it over its area,
-    // so that none of them vanishes until the next paint; shown at the next screen update.
+    // so that none of them vanishes until the next paint; shown at the next screen update. A window that
+    // paints straight into Qt's store, and so keeps no surface, paints the area at the next paint.
     void RepaintControl(TGraphicControl* control);
     FormWindow* Window() const { return window_.get(); }
 

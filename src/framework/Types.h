@@ -1,5 +1,6 @@
 #pragma once
 // Geometry and colour values as the program's layouts state them.
+#include <algorithm>
 #include <cstdint>
 
 struct TPoint {
@@ -22,13 +23,13 @@ struct TRect {
     }
     // The common part, empty (IsEmpty) when there is none.
     TRect Intersected(const TRect& r) const {
-        return {Left > r.Left ? Left : r.Left, Top > r.Top ? Top : r.Top, Right < r.Right ? Right : r.Right,
-                Bottom < r.Bottom ? Bottom : r.Bottom};
+        return {std::max(Left, r.Left), std::max(Top, r.Top), std::min(Right, r.Right),
+                std::min(Bottom, r.Bottom)};
     }
     // The smallest rectangle around both.
     TRect United(const TRect& r) const {
-        return {Left < r.Left ? Left : r.Left, Top < r.Top ? Top : r.Top, Right > r.Right ? Right : r.Right,
-                Bottom > r.Bottom ? Bottom : r.Bottom};
+        return {std::min(Left, r.Left), std::min(Top, r.Top), std::max(Right, r.Right),
+                std::max(Bottom, r.Bottom)};
     }
     bool operator==(const TRect&) const = default;
 };
