@@ -74,9 +74,8 @@ QImage& FormWindow::Buffer() {
         if (paintedDirect_) {
             // Asked for outside a paint, the surface shows what is on the screen already.
             paintedDirect_ = false;
-            const bool painting = std::exchange(painting_, true);
-            form_->PaintControls({0, 0, width(), height()});
-            painting_ = painting;
+            const TRect all{0, 0, width(), height()};
+            paintControls({&all, 1}, nullptr);
         }
     }
     return buffer_;
@@ -118,12 +117,8 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         for (const QRect& r : event->region())
             area.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
         invalid_ -= event->region();
-        direct_ = store;
         paintedDirect_ = true;
-        painting_ = true;
-        form_->PaintControls(area);
-        painting_ = false;
-        direct_ = nullptr;
+        paintControls(area, store);
         return;
     }
     Buffer();
@@ -131,15 +126,35 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     if (!todo.isEmpty()) {
         invalid_ -= todo;
         const QRect b = todo.boundingRect();
-        painting_ = true;
-        form_->PaintControls({b.left(), b.top(), b.right() + 1, b.bottom() + 1});
-        painting_ = false;
+        const TRect box{b.left(), b.top(), b.right() + 1, b.bottom() + 1};
+        paintControls({&box, 1}, nullptr);
     }
     // On a dense screen Qt scales the surface by the device pixel ratio: each of its pixels becomes a
     // sharp block (uneven ones at a fractional ratio), never a blend of its neighbours.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QRect& r : event->region())
         BlitInBands(p, r, Buffer(), r);
+}
+
+void FormWindow::paintControls(std::span<const TRect> area, QImage* store) {
+    // Restored however the paint ends: the store's image is only lent for it.
+    class Scope {
+    public:
+        Scope(FormWindow& w, QImage* store)
+            : w_(w), painting_(std::exchange(w.painting_, true)), direct_(std::exchange(w.direct_, store)) {}
+        ~Scope() {
+            w_.painting_ = painting_;
+            w_.direct_ = direct_;
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        FormWindow& w_;
+        bool painting_;
+        QImage* direct_;
+    } scope(*this, store);
+    form_->PaintControls(area);
 }
 
 QImage* FormWindow::storeImage(const QPainter& painter) {

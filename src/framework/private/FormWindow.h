@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
+#include <span>
 
 class QPainter;
 
@@ -48,6 +49,8 @@ private:
     bool inside(const QMouseEvent* event) const;
     // The backing store's image, when the paint of painter can go straight into it.
     QImage* storeImage(const QPainter& painter);
+    // The controls over area, into the store's image when given one, else into the window's own surface.
+    void paintControls(std::span<const TRect> area, QImage* store);
     TForm* form_;
     QImage buffer_;
     // The store's image during a paint straight into it.
