@@ -8,6 +8,23 @@ scratch=$(mktemp -d)
 . "$root/tests/e2e/windows.sh"
 trap 'stop_virtual_display; rm -rf "$scratch"' EXIT
 
+# The program's error box, when one shows: its window id.
+error_box() {
+    xdotool search --onlyvisible --name "^Ostrel's Vimarel\$" 2>/dev/null | head -n1
+}
+# Chooses the first species of the list shown in window $1 with the mouse, a bitmap in the first generation.
+choose_first_species() {
+    xdotool mousemove --window "$1" 60 40 click 1
+    sleep 0.8
+}
+# Chooses 152, the first species of the second generation and a JPEG, with the keyboard in window $1.
+choose_second_generation() {
+    xdotool key --window "$1" alt+6
+    sleep 0.3
+    xdotool key --window "$1" Down
+    sleep 0.8
+}
+
 check_installed_run() {
     local bin=$1 data=$2 empty err pid w cwd
     empty=$(mktemp -d)
@@ -20,9 +37,8 @@ check_installed_run() {
     [ "$cwd" = "$(readlink -f "$data")" ] || { kill "$pid"; echo "FAIL: runs in $cwd, not $data" >&2; return 1; }
     # The first species of the visible list: its picture is read from Images now.
     sleep 0.5
-    xdotool mousemove --window "$w" 60 40 click 1
-    sleep 0.8
-    if [ -n "$(xdotool search --onlyvisible --name "^Ostrel's Vimarel\$" 2>/dev/null)" ]; then
+    choose_first_species "$w"
+    if [ -n "$(error_box)" ]; then
         kill "$pid"
         echo "FAIL: an error box appeared after choosing a species" >&2
         return 1
@@ -33,12 +49,8 @@ check_installed_run() {
         echo "FAIL: libjpeg was loaded before any JPEG was read" >&2
         return 1
     fi
-    xdotool key --window "$w" alt+6
-    sleep 0.3
-    xdotool key --window "$w" Down
-    sleep 0.8
-    if ! grep -q 'libjpeg\.so' "/proc/$pid/maps" ||
-        [ -n "$(xdotool search --onlyvisible --name "^Ostrel's Vimarel\$" 2>/dev/null)" ]; then
+    choose_second_generation "$w"
+    if ! grep -q 'libjpeg\.so' "/proc/$pid/maps" || [ -n "$(error_box)" ]; then
         kill "$pid"
         echo "FAIL: a JPEG species did not load libjpeg and show its picture without an error box" >&2
         return 1
@@ -60,22 +72,16 @@ check_run_without_libjpeg() {
     w=$(window_named Vimarel)
     [ -n "$w" ] || { kill "$pid"; echo "FAIL: $bin showed no window" >&2; return 1; }
     sleep 0.5
-    xdotool key --window "$w" alt+6
-    sleep 0.3
-    xdotool key --window "$w" Down
-    sleep 0.8
-    local box
-    box=$(xdotool search --onlyvisible --name "^Ostrel's Vimarel\$" 2>/dev/null | head -n1)
-    [ -n "$box" ] || { kill "$pid"; echo "FAIL: no error box for a JPEG without libjpeg" >&2; return 1; }
+    choose_second_generation "$w"
+    [ -n "$(error_box)" ] || { kill "$pid"; echo "FAIL: no error box for a JPEG without libjpeg" >&2; return 1; }
     xdotool key Return # the box has the focus
     sleep 0.5
     kill -0 "$pid" 2>/dev/null || { echo "FAIL: the program ended after the error" >&2; return 1; }
     # Back to the first generation, whose pictures are bitmaps.
     xdotool key --window "$w" alt+5
     sleep 0.3
-    xdotool mousemove --window "$w" 60 40 click 1
-    sleep 0.8
-    if [ -n "$(xdotool search --onlyvisible --name "^Ostrel's Vimarel\$" 2>/dev/null)" ]; then
+    choose_first_species "$w"
+    if [ -n "$(error_box)" ]; then
         kill "$pid"
         echo "FAIL: an error box appeared for a bitmap species after the JPEG error" >&2
         return 1
