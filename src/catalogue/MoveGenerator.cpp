@@ -89,12 +89,13 @@ public:
     bool Has(const std::string& name) const { return textOf_.count(name) != 0; }
     const std::string& Path() const { return path_; }
 
+    // constinit: without it the compiler fills the table at every start, with code larger than the table.
     std::string Code() const {
-        std::string code = "const std::string_view kTexts[] = {\n";
+        std::string code = "constinit const std::string_view kTexts[] = {\n";
         for (const std::string& t : texts_)
             code += "    " + Literal(t) + ",\n";
         code += "    {},\n};\nconst std::size_t kTextCount = " + std::to_string(texts_.size()) + ";\n\n";
-        code += "const Move kMoves[] = {\n" + rows_.str() + "    {{}, 0, {}, {}, {}, {}},\n};\n";
+        code += "constinit const Move kMoves[] = {\n" + rows_.str() + "    {{}, 0, {}, {}, {}, {}},\n};\n";
         return code + "const std::size_t kMoveCount = " + std::to_string(count_) + ";\n\n";
     }
 
@@ -140,8 +141,9 @@ std::string TmHmCode(const std::string& path, const Moves& moves, const std::str
              << "},\n";
         ++count;
     });
-    return "const TmHm " + table + "[] = {\n" + rows.str() + "    {{}, {}, {}, {}, {}, {}, {}},\n};\n" +
-           "const std::size_t " + table + "Count = " + std::to_string(count) + ";\n\n";
+    return "constinit const TmHm " + table + "[] = {\n" + rows.str() +
+           "    {{}, {}, {}, {}, {}, {}, {}},\n};\n" + "const std::size_t " + table +
+           "Count = " + std::to_string(count) + ";\n\n";
 }
 
 std::string Generate(char** argv) {
