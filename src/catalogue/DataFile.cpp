@@ -135,6 +135,23 @@ std::string Literal(const std::string& bytes) {
     return out + "\"";
 }
 
+std::string TextBlock::Place(const std::string& bytes) {
+    if (bytes.empty())
+        return "{}";
+    const auto [it, added] = at_.try_emplace(bytes, characters_.size());
+    if (added)
+        characters_ += bytes;
+    return "{" + std::to_string(it->second) + ", " + std::to_string(bytes.size()) + "}";
+}
+
+std::string TextBlock::Code(const std::string& name) const {
+    constexpr std::size_t kLine = 64; // characters a line of the literal
+    std::string code = "const char " + name + "[] =";
+    for (std::size_t at = 0; at < characters_.size(); at += kLine)
+        code += "\n    " + Literal(characters_.substr(at, kLine));
+    return code + (characters_.empty() ? " \"\";\n" : ";\n");
+}
+
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)

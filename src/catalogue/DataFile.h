@@ -4,6 +4,7 @@
 // names file, line and field, and writing the C++ literals. No field is trimmed.
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -54,6 +55,20 @@ std::vector<std::string> Split(const std::string& line);
 // A C++ string literal of the bytes; octal escapes, which never swallow a following character.
 std::string Literal(const std::string& bytes);
 std::string ReadFile(const std::string& path);
+
+// The characters of a generated table's texts, each text kept once, and where each lies in them: the
+// tables hold these places instead of pointers (see PackedText.h).
+class TextBlock {
+public:
+    // The initialiser of the text's place, "{at, size}".
+    std::string Place(const std::string& bytes);
+    // The definition of the block under the name.
+    std::string Code(const std::string& name) const;
+
+private:
+    std::string characters_;
+    std::map<std::string, std::size_t> at_;
+};
 // Writes the generated code, or reports why not; the output never survives a failure.
 int WriteOutput(const std::string& output, const std::function<std::string()>& generate);
 

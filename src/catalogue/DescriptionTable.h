@@ -1,15 +1,19 @@
 #pragma once
-// The rows the generator writes from the description data file, as code page 1251 literals.
+// The rows the generator writes from the description data file, in code page 1251.
+#include "PackedText.h"
+
 #include <cstddef>
-#include <string_view>
 
 namespace description_data {
 
+extern const char kCharacters[]; // every text of the tables below, each once
+using Text = PackedText<kCharacters>;
+
 struct Row {
     int number;
-    std::string_view firstVersion; // empty for the species the first versions did not know
-    std::string_view secondVersion;
-    std::string_view itemEnd; // what the list item holds after the English name; mostly nothing
+    Text firstVersion; // empty for the species the first versions did not know
+    Text secondVersion;
+    Text itemEnd; // what the list item holds after the English name; mostly nothing
 };
 
 extern const Row kRows[];

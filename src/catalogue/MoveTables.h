@@ -1,30 +1,34 @@
 #pragma once
-// The rows the generator writes from the move and TM/HM data files, as code page 1251 literals.
+// The rows the generator writes from the move and TM/HM data files, in code page 1251.
+#include "PackedText.h"
+
 #include <cstddef>
-#include <string_view>
 
 namespace move_data {
 
+extern const char kCharacters[]; // every text of the tables below, each once
+using Text = PackedText<kCharacters>;
+
 struct Move {
-    std::string_view name;
+    Text name;
     int text; // its description: an index into kTexts, shared by moves that do the same
-    std::string_view type;
-    std::string_view pp;
-    std::string_view power;
-    std::string_view accuracy;
+    Text type;
+    Text pp;
+    Text power;
+    Text accuracy;
 };
 
 struct TmHm {
-    std::string_view number;
-    std::string_view move;
-    std::string_view description;
-    std::string_view type;
-    std::string_view pp;
-    std::string_view power;
-    std::string_view accuracy;
+    Text number;
+    Text move;
+    Text description;
+    Text type;
+    Text pp;
+    Text power;
+    Text accuracy;
 };
 
-extern const std::string_view kTexts[];
+extern const Text kTexts[];
 extern const std::size_t kTextCount;
 extern const Move kMoves[];
 extern const std::size_t kMoveCount;

@@ -1,22 +1,26 @@
 #pragma once
-// The rows the generator writes from the species data files, as code page 1251 literals.
+// The rows the generator writes from the species data files, in code page 1251.
+#include "PackedText.h"
+
 #include <cstddef>
-#include <string_view>
 
 namespace species_data {
 
+extern const char kCharacters[]; // every text of the tables below, each once
+using Text = PackedText<kCharacters>;
+
 struct Row {
     int number;
-    std::string_view russianName;
-    std::string_view englishName;
-    std::string_view heightWeight;
-    std::string_view type;
-    std::string_view chain;
+    Text russianName;
+    Text englishName;
+    Text heightWeight;
+    Text type;
+    Text chain;
     int family;
     int stage;
     bool lines; // false: description[0] is the one text
     int descriptionCount;
-    std::string_view description[3];
+    Text description[3];
 };
 
 extern const Row kRows[];

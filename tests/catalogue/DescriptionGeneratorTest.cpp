@@ -1,6 +1,7 @@
 // The description generator stops the build on every fault of its data, naming file, line and field;
 // the first-version text may be empty from the given species on and nowhere else. Small files made here
 // describe four species, the last two without a first-version text.
+#include "GeneratedTable.h"
 #include "RunTool.h"
 
 #include <QFile>
@@ -34,10 +35,9 @@ private:
 TEST_F(DescriptionGenerator, EmptyFirstVersionTextsAndTheItemEndReachTheTable) {
     const ToolRun run = Generate(kHeader + kRows);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string table = OutputText();
-    EXPECT_NE(table.find("{2, \"A first two.\",\n     \"A second two.\",\n     \" \"}"), std::string::npos)
-        << table;
-    EXPECT_NE(table.find("{3, \"\",\n     \"A second three.\",\n     \"\"}"), std::string::npos) << table;
+    const std::string table = Unpacked(OutputText());
+    EXPECT_NE(table.find("{2, \"A first two.\", \"A second two.\", \" \"}"), std::string::npos) << table;
+    EXPECT_NE(table.find("{3, {}, \"A second three.\", {}}"), std::string::npos) << table;
     EXPECT_NE(table.find("kRowCount = 4;"), std::string::npos);
 }
 

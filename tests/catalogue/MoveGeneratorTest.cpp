@@ -1,5 +1,6 @@
 // The move generator stops the build on every fault of the move and TM/HM data, naming file, line and
 // field, and refuses a TM/HM that teaches no move of the list. Each case is a small data file made here.
+#include "GeneratedTable.h"
 #include "RunTool.h"
 
 #include <QFile>
@@ -125,12 +126,12 @@ TEST_F(MoveGenerator, SharedTextsAreStoredOnceAndBlanksComeThrough) {
         Generate(kMoves + Move("Lash", "=Tail-Lash", "Боевой\t5\t---\t1"),
                  kTmHmHeader + TmHm("TM01") + TmHm("TM02", "Lash"), kTmHmHeader + TmHm("TM01", "Lash"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string table = OutputText();
+    const std::string table = Unpacked(OutputText());
     EXPECT_NE(table.find("kTextCount = 1;"), std::string::npos) << table;
     EXPECT_NE(table.find("kMoveCount = 3;"), std::string::npos);
     EXPECT_NE(table.find("{\"Tail-Lash\", 0, "), std::string::npos);
     EXPECT_NE(table.find("{\"Lash\", 0, "), std::string::npos);
-    EXPECT_NE(table.find("\\316\\341\\373\\367\\355\\373\\351 \""), std::string::npos) << "\"Обычный \" kept";
+    EXPECT_NE(table.find("\316\341\373\367\355\373\351 \""), std::string::npos) << "\"Обычный \" kept";
     EXPECT_NE(table.find("kFirstTmHmCount = 2;"), std::string::npos);
     EXPECT_NE(table.find("kSecondTmHmCount = 1;"), std::string::npos);
 }

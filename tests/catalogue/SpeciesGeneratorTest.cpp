@@ -1,5 +1,6 @@
 // The species generator stops the build on every fault of the data, naming file, line and field, and
 // passes every blank through untouched. Each case is a small data file made here.
+#include "GeneratedTable.h"
 #include "RunTool.h"
 
 #include <QFile>
@@ -168,11 +169,11 @@ TEST_F(SpeciesGenerator, BlanksReachTheTableByteForByte) {
           kHeader + "001\tВоля\t Vollik  \t0,4 м\\ 3,1 кг \tОбычный\t Нет \t1\t1\ttext\t  Живёт.  \n");
     const ToolRun run = Generate({"1", "a.tsv"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string table = OutputText();
+    const std::string table = Unpacked(OutputText());
     EXPECT_NE(table.find("\" Vollik  \""), std::string::npos) << table;
-    EXPECT_NE(table.find("\\\\ 3,1 \\352\\343 \""), std::string::npos) << table; // "\ 3,1 кг "
-    EXPECT_NE(table.find("\" \\315\\345\\362 \""), std::string::npos) << table;  // " Нет "
-    EXPECT_NE(table.find("\"  \\306"), std::string::npos) << table;              // "  Ж"
+    EXPECT_NE(table.find("\\ 3,1 \352\343 \""), std::string::npos) << table; // "\ 3,1 кг "
+    EXPECT_NE(table.find("\" \315\345\362 \""), std::string::npos) << table; // " Нет "
+    EXPECT_NE(table.find("\"  \306"), std::string::npos) << table;           // "  Ж"
     EXPECT_NE(table.find(".  \""), std::string::npos) << table;
 }
 
