@@ -6,6 +6,7 @@
 // press to the pixels (its task clock, all threads). Usage: click_bench [rounds] [clicks per round]
 #include "ClickLayout.h"
 #include "Median.h"
+#include "process/ImagesFolder.h"
 #include "process/Spawn.h"
 #include "process/VirtualDisplay.h"
 
@@ -224,6 +225,8 @@ bool runSide(Server& x, const std::string& exe, const std::vector<std::string>& 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!benchproc::ImagesHere("click_bench"))
+        return 1;
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int clicks = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
     const fs::path dir = fs::canonical("/proc/self/exe").parent_path();

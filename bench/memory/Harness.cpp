@@ -3,6 +3,7 @@
 // own. The figure is the resident memory at the walk's end (and its peak), medians in MiB.
 // Usage: memory_bench [pairs]
 #include "Median.h"
+#include "process/ImagesFolder.h"
 #include "process/Spawn.h"
 #include "process/VirtualDisplay.h"
 
@@ -59,6 +60,8 @@ bool measure(const char* label, const std::string& ours, const std::string& anch
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!benchproc::ImagesHere("memory_bench"))
+        return 1;
     const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const fs::path dir = fs::canonical("/proc/self/exe").parent_path();
     const std::string ours = (dir / "memory_ours").string(), anchor = (dir / "memory_anchor").string();

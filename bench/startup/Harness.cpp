@@ -4,6 +4,7 @@
 // own two-file one, the advantage the program gives itself; the fair figure is ours over the latter.
 // Peak memory is the resident high-water mark at the first frame. Usage: startup_bench [rounds]
 #include "Median.h"
+#include "process/ImagesFolder.h"
 #include "process/Spawn.h"
 #include "process/VirtualDisplay.h"
 
@@ -86,6 +87,8 @@ void verdict(const char* label, const Figures& f) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!benchproc::ImagesHere("startup_bench"))
+        return 1;
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     const fs::path dir = fs::canonical("/proc/self/exe").parent_path();
     const std::string anchor = (dir / "startup_anchor").string();
