@@ -135,6 +135,10 @@ std::string Literal(const std::string& bytes) {
     return out + "\"";
 }
 
+std::string TableStart(const std::string& type, const std::string& name) {
+    return "constinit const " + type + " " + name + "[] = {\n";
+}
+
 std::string TextBlock::Place(const std::string& bytes) {
     if (bytes.empty())
         return "{}";

@@ -55,6 +55,9 @@ std::vector<std::string> Split(const std::string& line);
 // A C++ string literal of the bytes; octal escapes, which never swallow a following character.
 std::string Literal(const std::string& bytes);
 std::string ReadFile(const std::string& path);
+// The opening of a generated table's definition, "constinit const type name[] = {": without constinit
+// the compiler fills a table of texts at every start, with code larger than the table.
+std::string TableStart(const std::string& type, const std::string& name);
 
 // The characters of a generated table's texts, each text kept once, and where each lies in them: the
 // tables hold these places instead of pointers (see PackedText.h).

@@ -90,13 +90,12 @@ public:
     bool Has(const std::string& name) const { return textOf_.count(name) != 0; }
     const std::string& Path() const { return path_; }
 
-    // constinit: without it the compiler fills the table at every start, with code larger than the table.
     std::string Code() const {
-        std::string code = "constinit const Text kTexts[] = {\n";
+        std::string code = TableStart("Text", "kTexts");
         for (const std::string& t : texts_)
             code += "    " + block_.Place(t) + ",\n";
         code += "    {},\n};\nconst std::size_t kTextCount = " + std::to_string(texts_.size()) + ";\n\n";
-        code += "constinit const Move kMoves[] = {\n" + rows_.str() + "    {{}, 0, {}, {}, {}, {}},\n};\n";
+        code += TableStart("Move", "kMoves") + rows_.str() + "    {{}, 0, {}, {}, {}, {}},\n};\n";
         return code + "const std::size_t kMoveCount = " + std::to_string(count_) + ";\n\n";
     }
 
@@ -144,9 +143,8 @@ std::string TmHmCode(const std::string& path, const Moves& moves, const std::str
              << ", " << block.Place(t[6]) << "},\n";
         ++count;
     });
-    return "constinit const TmHm " + table + "[] = {\n" + rows.str() +
-           "    {{}, {}, {}, {}, {}, {}, {}},\n};\n" + "const std::size_t " + table +
-           "Count = " + std::to_string(count) + ";\n\n";
+    return TableStart("TmHm", table) + rows.str() + "    {{}, {}, {}, {}, {}, {}, {}},\n};\n" +
+           "const std::size_t " + table + "Count = " + std::to_string(count) + ";\n\n";
 }
 
 std::string Generate(char** argv) {
