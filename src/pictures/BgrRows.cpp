@@ -6,6 +6,7 @@
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define VIM_BGR_AVX2 1
 #include <immintrin.h>
+#include <sys/platform/x86.h>
 #endif
 
 void BgrRowsToRgb32(const BgrRows& r) {
@@ -70,7 +71,9 @@ __attribute__((target("avx2"))) void bgrRowsAvx2(const BgrRows& r) {
 
 bool BgrRowsToRgb32Avx2(const BgrRows& r) {
 #if VIM_BGR_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    // The C library's reading of the processor, made as it loaded: the compiler's own check runs CPUID at
+    // every start, which a virtual machine answers slowly.
+    static const bool avx2 = CPU_FEATURE_ACTIVE(AVX2);
     if (!avx2 || r.width < kBgrAvx2MinWidth)
         return false;
     bgrRowsAvx2(r);
