@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include "CompiledGlyphs.h"
 #include "Fonts.h"
 #include "QtText.h"
 
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 TCanvas::TCanvas(TPixelBuffer buffer, TPoint origin, TRect clip, std::function<void(const TRect&)> changed)
     : buffer_(buffer), changed_(std::move(changed)) {
@@ -62,19 +65,22 @@ void TCanvas::SetPixel(int x, int y, Rgb32 c) {
 }
 
 void TCanvas::FillRect(const TRect& r) {
-    const Rgb32 c = ColorToRGB(Brush.Color);
-    const int l = std::max(r.Left + origin_.X, clip_.Left), t = std::max(r.Top + origin_.Y, clip_.Top);
-    const int rt = std::min(r.Right + origin_.X, clip_.Right),
-              b = std::min(r.Bottom + origin_.Y, clip_.Bottom);
-    if (rt > l && b > t) {
-        // One row filled, the others copied from it: a copy moves many pixels an instruction.
-        Rgb32* first = buffer_.Bits + static_cast<std::size_t>(t) * buffer_.Stride + l;
-        std::fill_n(first, rt - l, c);
-        for (int y = t + 1; y < b; ++y)
-            std::memcpy(first + static_cast<std::size_t>(y - t) * buffer_.Stride, first,
-                        static_cast<std::size_t>(rt - l) * sizeof(Rgb32));
-    }
+    fill(clip_, r, ColorToRGB(Brush.Color));
     notify(r);
+}
+
+void TCanvas::fill(const TRect& within, const TRect& r, Rgb32 c) {
+    const int l = std::max(r.Left + origin_.X, within.Left), t = std::max(r.Top + origin_.Y, within.Top);
+    const int rt = std::min(r.Right + origin_.X, within.Right),
+              b = std::min(r.Bottom + origin_.Y, within.Bottom);
+    if (rt <= l || b <= t)
+        return;
+    // One row filled, the others copied from it: a copy moves many pixels an instruction.
+    Rgb32* first = buffer_.Bits + static_cast<std::size_t>(t) * buffer_.Stride + l;
+    std::fill_n(first, rt - l, c);
+    for (int y = t + 1; y < b; ++y)
+        std::memcpy(first + static_cast<std::size_t>(y - t) * buffer_.Stride, first,
+                    static_cast<std::size_t>(rt - l) * sizeof(Rgb32));
 }
 
 void TCanvas::Polyline(std::span<const TPoint> points) {
@@ -189,6 +195,28 @@ PreparedText prepare(const AnsiString& s, unsigned flags) {
     return out;
 }
 
+// A font's measures of a text: from its compiled glyphs where they hold every character, else Qt's.
+class TextMeasures {
+public:
+    // With tabs expanded, the text is measured and drawn in the pieces between them.
+    TextMeasures(const TFont& font, const QString& text, bool expandTabs = false) {
+        const CompiledFace* face = CompiledFace::Of(font);
+        if (face && face->Holds(expandTabs && text.contains('\t') ? QString(text).remove('\t') : text))
+            face_ = face;
+        else
+            qt_.emplace(TextMetrics(font));
+    }
+    const CompiledFace* Compiled() const { return face_; }
+    int Width(const QString& text) const { return face_ ? face_->Width(text) : qt_->horizontalAdvance(text); }
+    int Height() const { return face_ ? face_->Height() : qt_->height(); }
+    int Ascent() const { return face_ ? face_->Ascent() : qt_->ascent(); }
+    int AverageCharWidth() const { return face_ ? face_->AverageCharWidth() : qt_->averageCharWidth(); }
+
+private:
+    const CompiledFace* face_ = nullptr;
+    std::optional<QFontMetrics> qt_;
+};
+
 // A line cut at its tabs into runs, each with its x from the line's start.
 struct LaidOutLine {
     struct Run {
@@ -202,19 +230,19 @@ struct LaidOutLine {
 
 // Expanded tabs go to the next tab stop, every eight average character widths from the line's start, as
 // the platform's text drawing places them; otherwise a tab is drawn as any other character.
-LaidOutLine layOut(const QString& text, const QFontMetrics& fm, bool expandTabs) {
+LaidOutLine layOut(const QString& text, const TextMeasures& m, bool expandTabs) {
     LaidOutLine line;
     if (!expandTabs) {
         line.runs.push_back({0, text, 0});
-        line.width = fm.horizontalAdvance(text);
+        line.width = m.Width(text);
         return line;
     }
-    const int stop = std::max(8 * fm.averageCharWidth(), 1);
+    const int stop = std::max(8 * m.AverageCharWidth(), 1);
     int x = 0;
     for (qsizetype start = 0;;) {
         const qsizetype tab = text.indexOf('\t', start);
         QString piece = text.mid(start, tab < 0 ? -1 : tab - start);
-        const int advance = fm.horizontalAdvance(piece);
+        const int advance = m.Width(piece);
         line.runs.push_back({start, std::move(piece), x});
         x += advance;
         if (tab < 0)
@@ -226,11 +254,20 @@ LaidOutLine layOut(const QString& text, const QFontMetrics& fm, bool expandTabs)
     return line;
 }
 
+// Where in a run the "&" mark's underline lies, as x from the run's start and width; width 0 for none.
+std::pair<int, int> underlineIn(const LaidOutLine::Run& run, int underline, const TextMeasures& m) {
+    const qsizetype u = underline - run.start;
+    if (underline < 0 || u < 0 || u >= run.text.size())
+        return {0, 0};
+    return {m.Width(run.text.left(u)), m.Width(run.text.mid(u, 1))};
+}
+
 } // namespace
 
 int TCanvas::TextHeight(const AnsiString& text) const {
     (void)text;
-    return TextMetrics(Font).height();
+    const CompiledFace* face = CompiledFace::Of(Font);
+    return face ? face->Height() : TextMetrics(Font).height();
 }
 
 int TCanvas::TextWidth(const AnsiString& text) const {
@@ -238,19 +275,20 @@ int TCanvas::TextWidth(const AnsiString& text) const {
 }
 
 TSize TCanvas::TextExtent(const AnsiString& text) const {
-    const QFontMetrics fm = TextMetrics(Font);
-    return {fm.horizontalAdvance(prepare(text, DT_NOPREFIX | DT_SINGLELINE).text), fm.height()};
+    const QString t = prepare(text, DT_NOPREFIX | DT_SINGLELINE).text;
+    const TextMeasures m(Font, t);
+    return {m.Width(t), m.Height()};
 }
 
 int TCanvas::DrawText(const AnsiString& text, TRect& r, unsigned flags) {
     const PreparedText t = prepare(text, flags);
-    const QFontMetrics fm = TextMetrics(Font);
-    const LaidOutLine line = layOut(t.text, fm, flags & DT_EXPANDTABS);
-    const int width = line.width;
+    const TextMeasures m(Font, t.text, flags & DT_EXPANDTABS);
+    const LaidOutLine line = layOut(t.text, m, flags & DT_EXPANDTABS);
+    const int width = line.width, height = m.Height();
     if (flags & DT_CALCRECT) {
         r.Right = r.Left + width;
-        r.Bottom = r.Top + fm.height();
-        return fm.height();
+        r.Bottom = r.Top + height;
+        return height;
     }
     int x = r.Left;
     if (flags & DT_CENTER)
@@ -259,33 +297,47 @@ int TCanvas::DrawText(const AnsiString& text, TRect& r, unsigned flags) {
         x = r.Right - width;
     int y = r.Top;
     if ((flags & DT_VCENTER) && (flags & DT_SINGLELINE))
-        y = r.Top + (r.Height() - fm.height()) / 2;
+        y = r.Top + (r.Height() - height) / 2;
 
     if (!buffer_.Bits)
-        return fm.height();
+        return height;
+    TRect clip = clip_;
+    if (!(flags & DT_NOCLIP)) // a rectangle given corner for corner the other way round clips the same
+        clip =
+            clip.Intersected({std::min(r.Left, r.Right) + origin_.X, std::min(r.Top, r.Bottom) + origin_.Y,
+                              std::max(r.Left, r.Right) + origin_.X, std::max(r.Top, r.Bottom) + origin_.Y});
+    const Rgb32 ink = ColorToRGB(Font.Color);
+    const int baseline = y + m.Ascent();
+    if (const CompiledFace* face = m.Compiled()) {
+        // The pixels Qt would set, put straight into the buffer.
+        if (Brush.Style == TBrushStyle::bsSolid)
+            fill(clip, {x, y, x + width, y + height}, ColorToRGB(Brush.Color));
+        for (const LaidOutLine::Run& run : line.runs) {
+            face->ForEachPixel(run.text, x + run.x + origin_.X, baseline + origin_.Y, [&](int px, int py) {
+                if (clip.Contains({px, py}))
+                    buffer_.Bits[static_cast<std::size_t>(py) * buffer_.Stride + px] = ink;
+            });
+            if (const auto [ux, uw] = underlineIn(run, t.underline, m); uw > 0)
+                fill(clip, {x + run.x + ux, baseline + 1, x + run.x + ux + uw, baseline + 2}, ink);
+        }
+        notify(r);
+        return height;
+    }
     QImage target(reinterpret_cast<uchar*>(buffer_.Bits), buffer_.Width, buffer_.Height,
                   static_cast<qsizetype>(buffer_.Stride) * 4, QImage::Format_RGB32);
     QPainter p(&target);
-    QRect clip(clip_.Left, clip_.Top, clip_.Width(), clip_.Height());
-    if (!(flags & DT_NOCLIP))
-        clip &= QRect(r.Left + origin_.X, r.Top + origin_.Y, r.Width(), r.Height());
-    p.setClipRect(clip);
+    p.setClipRect(QRect(QPoint(clip.Left, clip.Top), QPoint(clip.Right - 1, clip.Bottom - 1)));
     p.translate(origin_.X, origin_.Y);
-    const QFont qf = ToQFont(Font);
-    p.setFont(qf);
+    p.setFont(ToQFont(Font));
     if (Brush.Style == TBrushStyle::bsSolid)
-        p.fillRect(QRect(x, y, width, fm.height()), QColor::fromRgb(ColorToRGB(Brush.Color)));
-    p.setPen(QColor::fromRgb(ColorToRGB(Font.Color)));
+        p.fillRect(QRect(x, y, width, height), QColor::fromRgb(ColorToRGB(Brush.Color)));
+    p.setPen(QColor::fromRgb(ink));
     for (const LaidOutLine::Run& run : line.runs) {
-        p.drawText(x + run.x, y + fm.ascent(), run.text);
-        const qsizetype u = t.underline - run.start;
-        if (t.underline >= 0 && u >= 0 && u < run.text.size()) {
-            const int ux = x + run.x + fm.horizontalAdvance(run.text.left(u));
-            const int uw = fm.horizontalAdvance(run.text.mid(u, 1));
-            p.fillRect(QRect(ux, y + fm.ascent() + 1, uw, 1), QColor::fromRgb(ColorToRGB(Font.Color)));
-        }
+        p.drawText(x + run.x, baseline, run.text);
+        if (const auto [ux, uw] = underlineIn(run, t.underline, m); uw > 0)
+            p.fillRect(QRect(x + run.x + ux, baseline + 1, uw, 1), QColor::fromRgb(ink));
     }
     p.end();
     notify(r);
-    return fm.height();
+    return height;
 }

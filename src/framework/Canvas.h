@@ -101,6 +101,8 @@ public:
 
 private:
     void plot(int x, int y, Rgb32 c);
+    // Fills r, in canvas coordinates, where it lies within the buffer's area given.
+    void fill(const TRect& within, const TRect& r, Rgb32 c);
     void notify(const TRect& canvasRect);
 
     TPixelBuffer buffer_;

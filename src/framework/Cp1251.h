@@ -34,6 +34,8 @@ constexpr char32_t toUnicode(unsigned char c) {
 constexpr int fromUnicode(char32_t u) {
     if (u < 0x80)
         return static_cast<int>(u);
+    if (u >= 0x0410 && u <= 0x044F) // А..я, the bulk of the texts, lie in one run from 0xC0
+        return 0xC0 + static_cast<int>(u - 0x0410);
     for (int i = 0; i < 128; ++i)
         if (kHigh[i] != 0 && kHigh[i] == u)
             return 0x80 + i;

@@ -1,5 +1,6 @@
 #include "ListRowPainter.h"
 
+#include "CompiledGlyphs.h"
 #include "PixelForPixel.h"
 
 #include <QApplication>
@@ -100,7 +101,7 @@ void ListRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option
             if (MovesByWholePixels(*painter) && ink.alpha() == 255 && inkKept(*shapedLine, false))
                 painter->drawImage(origin + shapedLine->inkOffset, tinted(*shapedLine, ink));
             else
-                for (const QGlyphRun& run : shapedLine->glyphs)
+                for (const QGlyphRun& run : glyphs(*shapedLine))
                     painter->drawGlyphRun(origin, run);
         }
         if (focused)
@@ -137,12 +138,29 @@ ListRowPainter::Line& ListRowPainter::line(int row, const QString& text, const Q
     Line& l = lines_[static_cast<std::size_t>(row)];
     if (l.text == text)
         return l;
-    // The layout the style makes at every paint: one line, manual wrapping, left to right.
+    l.text = text;
+    l.inked = l.painted = false;
+    l.glyphs.clear();
+    l.compiled = CompiledFace::Of(font);
+    if (l.compiled && l.compiled->Holds(text)) {
+        // Its glyphs are shaped only if a painter needs them; the ink comes from the compiled pixels.
+        l.single = true;
+        l.height = l.compiled->LayoutHeight();
+        l.width = l.compiled->Width(text);
+    } else {
+        l.compiled = nullptr;
+        shape(l, font);
+    }
+    return l;
+}
+
+// The layout the style makes at every paint: one line, manual wrapping, left to right.
+void ListRowPainter::shape(Line& l, const QFont& font) {
     QTextOption textOption;
     textOption.setWrapMode(QTextOption::ManualWrap);
     textOption.setTextDirection(Qt::LeftToRight);
     textOption.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QTextLayout layout(text, font);
+    QTextLayout layout(l.text, font);
     layout.setTextOption(textOption);
     layout.beginLayout();
     int lines = 0;
@@ -152,21 +170,25 @@ ListRowPainter::Line& ListRowPainter::line(int row, const QString& text, const Q
         ++lines;
     }
     layout.endLayout();
-    l.text = text;
     l.single = lines == 1;
     if (l.single) {
         l.height = layout.boundingRect().size().toSize().height();
         l.glyphs = layout.glyphRuns();
         l.width = layout.lineAt(0).naturalTextWidth();
     }
-    l.inked = l.painted = false;
-    return l;
+}
+
+const QList<QGlyphRun>& ListRowPainter::glyphs(Line& l) const {
+    if (l.compiled && l.glyphs.isEmpty())
+        shape(l, font_);
+    return l.glyphs;
 }
 
 // A row's ink is kept from its second paint on, or at once under a focus frame: most rows are painted
-// once, at start-up, where drawing the glyphs costs less than finding their pixels.
+// once, at start-up, where drawing the glyphs costs less than finding their pixels. Compiled glyphs give
+// their pixels for less than drawing them.
 bool ListRowPainter::inkKept(Line& l, bool now) {
-    if (!l.inked && (now || l.painted))
+    if (!l.inked && (now || l.painted || l.compiled))
         keepInk(l);
     l.painted = true;
     return l.inked;
@@ -175,6 +197,10 @@ bool ListRowPainter::inkKept(Line& l, bool now) {
 // Draws the glyphs once on a canvas wide of the line and keeps the box of the pixels they set. The glyphs
 // are not smoothed, so each pixel is either set or untouched.
 void ListRowPainter::keepInk(Line& l) {
+    if (l.compiled) {
+        keepCompiledInk(l);
+        return;
+    }
     const int room = l.height;
     const QPoint origin(room, room);
     QImage canvas(qCeil(l.width) + 2 * room, 3 * room, QImage::Format_ARGB32_Premultiplied);
@@ -201,6 +227,24 @@ void ListRowPainter::keepInk(Line& l) {
     // Only whether a pixel is set counts: a byte for each.
     l.ink = box.isValid() ? canvas.copy(box).convertToFormat(QImage::Format_Alpha8) : QImage();
     l.inkOffset = box.topLeft() - origin;
+    dropTints(l);
+    dropFramed(l);
+    l.inked = true;
+}
+
+void ListRowPainter::keepCompiledInk(Line& l) {
+    const CompiledFace& face = *l.compiled;
+    const TRect box = face.InkBox(l.text);
+    const int baseline = face.LayoutBaseline();
+    l.ink = QImage();
+    l.inkOffset = {box.Left, baseline + box.Top};
+    if (!box.IsEmpty()) {
+        l.ink = QImage(box.Width(), box.Height(), QImage::Format_Alpha8);
+        l.ink.fill(0);
+        uchar* bits = l.ink.bits();
+        const qsizetype stride = l.ink.bytesPerLine();
+        face.ForEachPixel(l.text, -box.Left, -box.Top, [&](int x, int y) { bits[y * stride + x] = 0xFF; });
+    }
     dropTints(l);
     dropFramed(l);
     l.inked = true;

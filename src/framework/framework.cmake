@@ -1,6 +1,22 @@
 # The layer over Qt: the only code that includes Qt headers. Qt is linked privately and the headers that
 # name Qt types live in private/, so code above the framework can reach neither.
-add_library(vim_framework STATIC
+# The program's face rendered by Qt at build time at the sizes the windows draw text in (the catalogue
+# windows' fields and labels, the description boxes), compiled in so that start-up hints no glyph.
+add_executable(vimarel-glyphs-gen GlyphGenerator.cpp Fonts.cpp FontConfiguration.cpp QtText.cpp)
+target_include_directories(vimarel-glyphs-gen PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
+                                                      ${CMAKE_CURRENT_SOURCE_DIR}/private)
+set_target_properties(vimarel-glyphs-gen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+set(VIM_GLYPH_TABLE ${CMAKE_CURRENT_BINARY_DIR}/CompiledGlyphTable.cpp)
+# Qt and fontconfig keep caches to the end of a process, which LeakSanitizer would take for leaks.
+add_custom_command(
+    OUTPUT ${VIM_GLYPH_TABLE}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:vimarel-glyphs-gen>
+            ${VIM_GLYPH_TABLE} 11 12 13 15
+    DEPENDS vimarel-glyphs-gen
+    COMMENT "Rendering the program's face"
+    VERBATIM)
+
+add_library(vim_framework STATIC ${VIM_GLYPH_TABLE} CompiledGlyphs.cpp
     Accessibility.cpp Application.cpp BandedBlit.cpp Canvas.cpp Control.cpp DisplayCheck.cpp Edit.cpp FieldAccessible.cpp Fonts.cpp
     Form.cpp FormWindow.cpp GraphicControl.cpp FontConfiguration.cpp KeptScrollBar.cpp Label.cpp ListBox.cpp ListRowPainter.cpp MouseRouting.cpp PixelForPixel.cpp PlainNotice.cpp
     PopupMenu.cpp QtIcon.cpp QtText.cpp RichEdit.cpp RowFocusFrames.cpp ShortCut.cpp ShortCutWatch.cpp
@@ -23,6 +39,7 @@ target_link_libraries(vim_framework PRIVATE PkgConfig::XCB)
 # The program's own font configuration: the one face it draws with, not the desktop's whole set.
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 target_link_libraries(vim_framework PRIVATE PkgConfig::FONTCONFIG)
+target_link_libraries(vimarel-glyphs-gen PRIVATE vim_runtime Qt6::Gui PkgConfig::FONTCONFIG)
 
 # For the program only, not for the bare Qt programs it is measured against: the libraries most of
 # start-up's symbols come from go first in the order the dynamic linker searches, as each lookup passes

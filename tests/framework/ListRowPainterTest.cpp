@@ -168,6 +168,14 @@ const State kStates[] = {
          l.SetItemIndex(2);
          l.SetEnabled(false);
      }},
+    // Text that cannot stand as kept pixels is drawn as glyphs, also where the font's are compiled in.
+    {"TranslucentText",
+     [](TListBox& l, TEdit&) {
+         QPalette p = l.Widget()->palette();
+         p.setColor(QPalette::Text, QColor(255, 255, 0, 128));
+         l.Widget()->setPalette(p);
+         l.SetItemIndex(2);
+     }},
     {"OwnFontColoursAndTallRows",
      [](TListBox& l, TEdit&) {
          l.SetFont({"Arial", 15, clRed, true});

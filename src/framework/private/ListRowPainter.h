@@ -3,6 +3,7 @@
 // each row's text only once and keeps the pixels it sets: the styled delegate lays every text out anew at
 // every paint, which was most of what a click on a row cost. Rows that need more than one plain
 // left-aligned line are left to it.
+#include "CompiledGlyphs.h"
 #include "RowFocusFrames.h"
 
 #include <QGlyphRun>
@@ -47,15 +48,20 @@ private:
         int height = 0;
         qreal width = 0;
         bool single = false;
-        bool inked = false;   // ink, inkOffset
-        bool painted = false; // since the line was shaped
+        const CompiledFace* compiled = nullptr; // the face whose glyphs draw it, when compiled in
+        bool inked = false;                     // ink, inkOffset
+        bool painted = false;                   // since the line was shaped
     };
     // The row's line for the text and font, shaped now when either changed since the last paint.
     Line& line(int row, const QString& text, const QFont& font) const;
+    static void shape(Line& line, const QFont& font);
+    // The line's glyphs, shaped now for a compiled line.
+    const QList<QGlyphRun>& glyphs(Line& line) const;
     static bool plain(const QStyleOptionViewItem& option);
     // Keeps the line's ink when it pays (now: it is needed at once); returns whether it is kept.
     static bool inkKept(Line& line, bool now);
     static void keepInk(Line& line);
+    static void keepCompiledInk(Line& line);
     static QPoint textOrigin(const QStyleOptionViewItem& option, const QStyle& style, const Line& line);
     // The line's ink in a colour and under a frame, each kept for the lines drawn last.
     const QImage& tinted(Line& line, const QColor& colour) const;
