@@ -6,7 +6,10 @@
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define VIM_BGR_AVX2 1
 #include <immintrin.h>
+// The C library's header spells C's _Bool, which GCC takes in C++ and clang does not.
+#define _Bool bool
 #include <sys/platform/x86.h>
+#undef _Bool
 #endif
 
 void BgrRowsToRgb32(const BgrRows& r) {
