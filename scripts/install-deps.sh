@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the given groups, when they are missing:
-#   build    compile and link the program and its tools
+#   build    compile and link the program and its tools, and the face whose glyphs it compiles in
 #   run      start it: its face, and a virtual display for where there is no real one
 #   package  make the Debian package (make package)
 #   test     the tests, the sanitizer and fuzz builds, the install, package and accessibility checks,
@@ -9,7 +9,7 @@
 set -euo pipefail
 declare -A group=(
     [build]="cmake make g++ pkg-config qt6-base-dev libgl-dev libxkbcommon-dev libjpeg62-turbo-dev libxcb1-dev
-            libfontconfig-dev libxcb-xtest0-dev libxcb-damage0-dev"
+            libfontconfig-dev libxcb-xtest0-dev libxcb-damage0-dev fonts-liberation"
     [run]="fonts-liberation xvfb xfonts-base openbox wmctrl xdotool x11-utils imagemagick"
     [package]="dpkg-dev file"
     [test]="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xclip desktop-file-utils appstream

@@ -89,7 +89,9 @@ void verdict(const char* label, const Figures& f) {
 int main(int argc, char** argv) {
     if (!benchproc::ImagesHere("startup_bench"))
         return 1;
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    // A start varies by several per cent from one to the next; 21 rounds left the median's ratio that
+    // much apart from one run to the next.
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 61;
     const fs::path dir = fs::canonical("/proc/self/exe").parent_path();
     const std::string anchor = (dir / "startup_anchor").string();
     const Programs programs{{(dir / "startup_probe").string()}, {anchor}, {anchor, "--two-fonts"}};

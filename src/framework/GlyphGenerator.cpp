@@ -156,6 +156,12 @@ int main(int argc, char** argv) {
     }
     const bool face = UseOwnFontConfiguration();
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A build has no session: Qt's note that it lacks a runtime folder says nothing about the glyphs.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (!text.startsWith(QLatin1String("QStandardPaths:")))
+            std::fprintf(stderr, "vimarel-glyphs-gen: %s\n",
+                         qPrintable(qFormatLogMessage(type, context, text)));
+    });
     QGuiApplication app(argc, argv);
     std::vector<Face> faces;
     std::vector<std::uint8_t> bits;
