@@ -98,7 +98,10 @@ void ListRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option
             const QPoint origin = textOrigin(option, *style, *shapedLine);
             // A line wider than the row is drawn by the style as a whole text from the same baseline,
             // which puts the same glyphs in the same places.
-            if (MovesByWholePixels(*painter) && ink.alpha() == 255 && inkKept(*shapedLine, false))
+            const bool whole = MovesByWholePixels(*painter) && ink.alpha() == 255;
+            if (whole && shapedLine->compiled && !shapedLine->painted)
+                drawOnce(*painter, origin, *shapedLine, ink.rgba());
+            else if (whole && inkKept(*shapedLine, false))
                 painter->drawImage(origin + shapedLine->inkOffset, tinted(*shapedLine, ink));
             else
                 for (const QGlyphRun& run : glyphs(*shapedLine))
@@ -185,10 +188,9 @@ const QList<QGlyphRun>& ListRowPainter::glyphs(Line& l) const {
 }
 
 // A row's ink is kept from its second paint on, or at once under a focus frame: most rows are painted
-// once, at start-up, where drawing the glyphs costs less than finding their pixels. Compiled glyphs give
-// their pixels for less than drawing them.
+// once, at start-up, where drawing the glyphs costs less than finding their pixels.
 bool ListRowPainter::inkKept(Line& l, bool now) {
-    if (!l.inked && (now || l.painted || l.compiled))
+    if (!l.inked && (now || l.painted))
         keepInk(l);
     l.painted = true;
     return l.inked;
@@ -248,6 +250,26 @@ void ListRowPainter::keepCompiledInk(Line& l) {
     dropTints(l);
     dropFramed(l);
     l.inked = true;
+}
+
+// A compiled line's first paint: its pixels in the colour on a scratch image, which the next line's
+// first paint reuses, so that rows painted once keep nothing.
+void ListRowPainter::drawOnce(QPainter& painter, QPoint origin, Line& l, QRgb colour) const {
+    l.painted = true;
+    const CompiledFace& face = *l.compiled;
+    const TRect box = face.InkBox(l.text);
+    if (box.IsEmpty())
+        return;
+    if (scratch_.width() < box.Width() || scratch_.height() < box.Height())
+        scratch_ = QImage(std::max(scratch_.width(), box.Width()), std::max(scratch_.height(), box.Height()),
+                          QImage::Format_ARGB32_Premultiplied);
+    auto* bits = reinterpret_cast<QRgb*>(scratch_.bits());
+    const qsizetype stride = scratch_.bytesPerLine() / 4;
+    for (int y = 0; y < box.Height(); ++y)
+        std::fill_n(bits + y * stride, box.Width(), 0u);
+    face.ForEachPixel(l.text, -box.Left, -box.Top, [&](int x, int y) { bits[y * stride + x] = colour; });
+    painter.drawImage(origin + QPoint(box.Left, face.LayoutBaseline() + box.Top), scratch_,
+                      QRect(0, 0, box.Width(), box.Height()));
 }
 
 template <class Colour> QImage ListRowPainter::inkIn(const Line& l, Colour colourAt) {

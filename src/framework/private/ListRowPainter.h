@@ -62,6 +62,7 @@ private:
     static bool inkKept(Line& line, bool now);
     static void keepInk(Line& line);
     static void keepCompiledInk(Line& line);
+    void drawOnce(QPainter& painter, QPoint origin, Line& line, QRgb colour) const;
     static QPoint textOrigin(const QStyleOptionViewItem& option, const QStyle& style, const Line& line);
     // The line's ink in a colour and under a frame, each kept for the lines drawn last.
     const QImage& tinted(Line& line, const QColor& colour) const;
@@ -79,4 +80,5 @@ private:
     mutable quint64 clock_ = 0; // counts the kept images drawn
     mutable QFont font_;
     mutable RowFocusFrames frames_;
+    mutable QImage scratch_; // drawOnce's
 };
