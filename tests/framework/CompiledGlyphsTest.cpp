@@ -23,6 +23,8 @@ protected:
         AppFixture::SetUp();
         if (!OwnFaceChecksum())
             GTEST_SKIP() << "fonts-liberation is not installed";
+        if (kCompiledFaceCount == 0)
+            GTEST_SKIP() << "the build had no face to compile";
         // Drawing from Qt here would compare Qt with itself.
         for (int size : kCompiledSizes)
             ASSERT_NE(CompiledFace::Of(TFont{"MS Sans Serif", size}), nullptr) << size;
