@@ -58,6 +58,11 @@ CompiledGlyph render(const QFont& font, QChar c, int advance, std::vector<std::u
     g.bits = static_cast<std::uint32_t>(bits.size());
     if (right < 0)
         return g;
+    // A glyph whose box the table cannot hold is left to Qt.
+    const auto fits = [](int v, int low, int high) { return v >= low && v <= high; };
+    if (!fits(left - pen.x(), -128, 127) || !fits(top - pen.y(), -128, 127) ||
+        !fits(right - left + 1, 1, 255) || !fits(bottom - top + 1, 1, 255))
+        return CompiledGlyph{};
     g.left = static_cast<std::int8_t>(left - pen.x());
     g.top = static_cast<std::int8_t>(top - pen.y());
     g.width = static_cast<std::uint8_t>(right - left + 1);
