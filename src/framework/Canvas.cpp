@@ -308,36 +308,30 @@ int TCanvas::DrawText(const AnsiString& text, TRect& r, unsigned flags) {
                               std::max(r.Left, r.Right) + origin_.X, std::max(r.Top, r.Bottom) + origin_.Y});
     const Rgb32 ink = ColorToRGB(Font.Color);
     const int baseline = y + m.Ascent();
+    if (Brush.Style == TBrushStyle::bsSolid)
+        fill(clip, {x, y, x + width, y + height}, ColorToRGB(Brush.Color));
     if (const CompiledFace* face = m.Compiled()) {
         // The pixels Qt would set, put straight into the buffer.
-        if (Brush.Style == TBrushStyle::bsSolid)
-            fill(clip, {x, y, x + width, y + height}, ColorToRGB(Brush.Color));
-        for (const LaidOutLine::Run& run : line.runs) {
+        for (const LaidOutLine::Run& run : line.runs)
             face->ForEachPixel(run.text, x + run.x + origin_.X, baseline + origin_.Y, [&](int px, int py) {
                 if (clip.Contains({px, py}))
                     buffer_.Bits[static_cast<std::size_t>(py) * buffer_.Stride + px] = ink;
             });
-            if (const auto [ux, uw] = underlineIn(run, t.underline, m); uw > 0)
-                fill(clip, {x + run.x + ux, baseline + 1, x + run.x + ux + uw, baseline + 2}, ink);
-        }
-        notify(r);
-        return height;
+    } else {
+        QImage target(reinterpret_cast<uchar*>(buffer_.Bits), buffer_.Width, buffer_.Height,
+                      static_cast<qsizetype>(buffer_.Stride) * 4, QImage::Format_RGB32);
+        QPainter p(&target);
+        p.setClipRect(QRect(QPoint(clip.Left, clip.Top), QPoint(clip.Right - 1, clip.Bottom - 1)));
+        p.translate(origin_.X, origin_.Y);
+        p.setFont(ToQFont(Font));
+        p.setPen(QColor::fromRgb(ink));
+        for (const LaidOutLine::Run& run : line.runs)
+            p.drawText(x + run.x, baseline, run.text);
     }
-    QImage target(reinterpret_cast<uchar*>(buffer_.Bits), buffer_.Width, buffer_.Height,
-                  static_cast<qsizetype>(buffer_.Stride) * 4, QImage::Format_RGB32);
-    QPainter p(&target);
-    p.setClipRect(QRect(QPoint(clip.Left, clip.Top), QPoint(clip.Right - 1, clip.Bottom - 1)));
-    p.translate(origin_.X, origin_.Y);
-    p.setFont(ToQFont(Font));
-    if (Brush.Style == TBrushStyle::bsSolid)
-        p.fillRect(QRect(x, y, width, height), QColor::fromRgb(ColorToRGB(Brush.Color)));
-    p.setPen(QColor::fromRgb(ink));
-    for (const LaidOutLine::Run& run : line.runs) {
-        p.drawText(x + run.x, baseline, run.text);
+    // The ink is one colour, so the mark's underline may go down after every run's glyphs.
+    for (const LaidOutLine::Run& run : line.runs)
         if (const auto [ux, uw] = underlineIn(run, t.underline, m); uw > 0)
-            p.fillRect(QRect(x + run.x + ux, baseline + 1, uw, 1), QColor::fromRgb(ink));
-    }
-    p.end();
+            fill(clip, {x + run.x + ux, baseline + 1, x + run.x + ux + uw, baseline + 2}, ink);
     notify(r);
     return height;
 }

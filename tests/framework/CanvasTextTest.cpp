@@ -82,4 +82,38 @@ TEST_F(CanvasText, ExpandedTabsGoToStopsOfEightAverageCharacterWidths) {
     EXPECT_EQ(centred.pixels, expected.pixels);
 }
 
+// The brush fills the text's extent and nothing beside it; an "&" underlines the next character one pixel
+// below the baseline, over its advance, in the text's colour. For a compiled size and one Qt draws.
+TEST_F(CanvasText, TheBrushFillsTheExtentAndTheMarkUnderlinesItsCharacter) {
+    constexpr Rgb32 kBackground = 0xFF000000u;
+    for (int size : {11, 14}) {
+        SCOPED_TRACE(size);
+        const TFont font{"MS Sans Serif", size, clYellow};
+        const QFontMetrics fm = TextMetrics(font);
+        const int left = 5, advanceA = fm.horizontalAdvance("A");
+        const int width = fm.horizontalAdvance("ABC");
+        Surface plain, marked, filled;
+        for (Surface* s : {&plain, &marked, &filled})
+            s->canvas.Font = font;
+        filled.canvas.Brush = TBrush{clRed, TBrushStyle::bsSolid};
+        TRect r{left, 0, kW, kH};
+        plain.canvas.DrawText("ABC", r, DT_LEFT);
+        marked.canvas.DrawText("A&BC", r, DT_LEFT);
+        filled.canvas.DrawText("ABC", r, DT_LEFT | DT_NOPREFIX);
+        const Rgb32 ink = ColorToRGB(clYellow), brush = ColorToRGB(clRed);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * kW + x;
+                const bool underline = y == fm.ascent() + 1 && x >= left + advanceA &&
+                                       x < left + advanceA + fm.horizontalAdvance("B");
+                EXPECT_EQ(marked.pixels[i], underline ? ink : plain.pixels[i]) << x << ", " << y;
+                const bool inExtent = x >= left && x < left + width && y < fm.height();
+                EXPECT_EQ(filled.pixels[i], plain.pixels[i] == ink ? ink
+                                            : inExtent             ? brush
+                                                                   : kBackground)
+                    << x << ", " << y;
+            }
+    }
+}
+
 } // namespace
