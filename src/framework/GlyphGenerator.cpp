@@ -4,6 +4,7 @@
 #include "CompiledGlyphs.h"
 #include "FontConfiguration.h"
 #include "Fonts.h"
+#include "PixelForPixel.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -43,15 +44,8 @@ CompiledGlyph render(const QFont& font, QChar c, int advance, std::vector<std::u
         p.setPen(Qt::black);
         p.drawText(pen, QString(c));
     }
-    int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            if (canvas.pixel(x, y)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = y;
-            }
+    const QRect box = SetPixelBox(canvas);
+    const int left = box.left(), right = box.right(), top = box.top(), bottom = box.bottom();
     CompiledGlyph g;
     g.held = true;
     g.advance = static_cast<std::uint8_t>(advance);

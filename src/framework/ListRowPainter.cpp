@@ -213,19 +213,7 @@ void ListRowPainter::keepInk(Line& l) {
         for (const QGlyphRun& run : l.glyphs)
             p.drawGlyphRun(origin, run);
     }
-    const int width = canvas.width(), height = canvas.height();
-    int left = width, right = -1, top = height, bottom = -1;
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        for (int x = 0; x < width; ++x)
-            if (row[x]) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = y;
-            }
-    }
-    const QRect box(QPoint(left, top), QPoint(right, bottom));
+    const QRect box = SetPixelBox(canvas);
     // Only whether a pixel is set counts: a byte for each.
     l.ink = box.isValid() ? canvas.copy(box).convertToFormat(QImage::Format_Alpha8) : QImage();
     l.inkOffset = box.topLeft() - origin;

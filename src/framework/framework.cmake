@@ -2,7 +2,7 @@
 # name Qt types live in private/, so code above the framework can reach neither.
 # The program's face rendered by Qt at build time at the sizes the windows draw text in (the catalogue
 # windows' fields and labels, the description boxes), compiled in so that start-up hints no glyph.
-add_executable(vimarel-glyphs-gen GlyphGenerator.cpp Fonts.cpp FontConfiguration.cpp QtText.cpp)
+add_executable(vimarel-glyphs-gen GlyphGenerator.cpp Fonts.cpp FontConfiguration.cpp PixelForPixel.cpp QtText.cpp)
 target_include_directories(vimarel-glyphs-gen PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
                                                       ${CMAKE_CURRENT_SOURCE_DIR}/private)
 set_target_properties(vimarel-glyphs-gen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
